@@ -1,0 +1,46 @@
+#pragma once
+// The toolkit-neutral model of a window's controls: only what handlers read or
+// write. Positions, fonts and fixed captions live in each program's control
+// table; the window layer shows these values and writes back what the pupil
+// types, ticks or chooses.
+#include <string>
+
+namespace quizcore {
+
+struct Label {
+  std::u32string Caption;
+  bool Visible = true;
+};
+
+struct TextBox {
+  std::u32string Text;
+  bool Enabled = true;
+  bool Visible = true;
+};
+
+struct CommandButton {
+  bool Enabled = true;
+  bool Visible = true;
+};
+
+struct CheckBox {
+  int Value = 0;  // 1 while ticked
+  bool Enabled = true;
+};
+
+struct OptionButton {
+  bool Value = false;  // exactly one option of a container is true
+  bool Enabled = true;
+};
+
+// A disabled frame blocks input to its controls; they keep their own Enabled.
+struct Frame {
+  bool Enabled = true;
+};
+
+struct Timer {
+  int Interval = 0;  // milliseconds
+  bool Enabled = false;
+};
+
+}  // namespace quizcore
