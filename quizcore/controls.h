@@ -8,14 +8,18 @@
 namespace quizcore {
 
 struct Label {
-  std::u32string Caption;
+  std::u32string Caption{};
   bool Visible = true;
 };
 
 struct TextBox {
-  std::u32string Text;
+  std::u32string Text{};
   bool Enabled = true;
   bool Visible = true;
+  // A handler asks for the keyboard focus here; the window layer moves it
+  // after the handler returns and clears the request.
+  bool FocusRequested = false;
+  void SetFocus() { FocusRequested = true; }
 };
 
 struct CommandButton {

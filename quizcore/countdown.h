@@ -7,7 +7,8 @@ namespace quizcore {
 enum class CountdownResult {
   Running,            // the clock goes on
   RunOut,             // it ran out at this tick; both texts now read "0"
-  UnreadableMinutes,  // the minutes text is not a number; the seconds were already stepped
+  UnreadableMinutes,  // the minutes text is not a number and stays as it was; the seconds
+                      // were already stepped
 };
 
 // Steps both texts in place, as one tick of the clock.

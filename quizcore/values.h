@@ -12,15 +12,20 @@ namespace quizcore {
 void SetDecimalSeparator(char32_t separator);
 char32_t DecimalSeparator();
 
-// The number written at the start of a text, blanks anywhere ignored; 0 when
-// the text does not start with one. The decimal point is always '.'.
+// The number written at the start of a text, blanks, tabs and line feeds
+// anywhere ignored; 0 when the text does not start with one. The decimal point
+// is always '.'; the exponent is written with E or D. Too large a number gives
+// an infinity, too small a one 0.
 double LeadingNumber(const std::u32string& text);
 
-// The whole text (blanks around it allowed) as a number written with the
-// locale separator; nothing when it is not one.
+// The whole text (blanks and tabs around it allowed) as a number written with
+// the locale separator and an optional E exponent; nothing when it is not one,
+// or when it is too large for a double (too small a one gives 0).
 std::optional<double> TextToNumber(const std::u32string& text);
 
 // " 7", "-5", " .5": blank before non-negatives, '.' point, no zero before it.
+// Both forms round to 15 significant digits, write -0 as 0, and give magnitudes
+// of 1E+15 and above or below .0001 an exponent: " 1E+15", "-2.5E-05".
 std::u32string SignedText(double number);
 
 // "45", "0,5": the locale separator and a zero before it.

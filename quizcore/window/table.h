@@ -21,7 +21,7 @@ enum class BorderStyle {
 };
 
 struct Form {
-  std::u32string Caption;
+  std::u32string Caption{};
   int ClientWidth = 0;  // twips
   int ClientHeight = 0;
   BorderStyle Border = BorderStyle::Sizable;
@@ -31,7 +31,7 @@ struct Form {
 
 // A stored font; the window layer maps it to an installed font of close metrics.
 struct Font {
-  std::string Name;
+  std::string Name{};
   double Points = 8;
   int Weight = 400;
   int Charset = 204;
@@ -52,31 +52,31 @@ using Binding = std::variant<std::monostate, quizcore::Label*, quizcore::TextBox
 
 struct Control {
   Kind Type = Kind::Label;
-  std::string Name;           // "Command1"
+  std::string Name{};           // "Command1"
   int Index = -1;             // the member's index in a control array, -1 for none
-  std::string Container;      // "" for the form, else the name of a frame
+  std::string Container{};      // "" for the form, else the name of a frame
   int Left = 0;               // twips, relative to the container's client area
   int Top = 0;
   int Width = 0;
   int Height = 0;
   int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // lines only
-  std::u32string Caption;     // a fixed caption; state captions live in the model
+  std::u32string Caption{};     // a fixed caption; state captions live in the model
   int TabIndex = -1;
-  std::optional<Font> TextFont;  // the form's default font when unset
-  Binding Model;              // the model control the widget shows and edits
-  std::function<void()> OnClick;
-  std::function<void(int keyAscii)> OnKeyPress;
-  std::function<void()> OnTimer;
+  std::optional<Font> TextFont{};  // the form's default font when unset
+  Binding Model{};              // the model control the widget shows and edits
+  std::function<void()> OnClick{};
+  std::function<void(int keyAscii)> OnKeyPress{};
+  std::function<void()> OnTimer{};
   bool Default = false;       // Enter clicks it unless another button has the focus
   SystemColor ForeColor = SystemColor::Default;
   SystemColor BackColor = SystemColor::Default;
   Overflow Shown = Overflow::ClipEnd;
-  std::string Picture;        // images: a bitmap shipped with the program
+  std::string Picture{};        // images: a bitmap shipped with the program
 };
 
 struct Table {
-  Form Window;
-  std::vector<Control> Controls;
+  Form Window{};
+  std::vector<Control> Controls{};
 };
 
 }  // namespace quizcore::window

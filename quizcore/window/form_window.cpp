@@ -1,0 +1,155 @@
+#include "form_window.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "control_widgets.h"
+#include "focus_order.h"
+#include "fonts.h"
+#include "key_codes.h"
+#include "qt_text.h"
+#include "twips.h"
+
+namespace quizcore::window {
+namespace {
+
+Qt::WindowFlags FlagsOf(const Form& form) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (form.MinButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (form.MaxButton) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+bool TakesFocus(Kind kind) {
+  return kind == Kind::TextBox || kind == Kind::CommandButton || kind == Kind::CheckBox ||
+         kind == Kind::OptionButton;
+}
+
+bool IsEnter(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(const Table& table, QWidget* parent) : QWidget(parent, FlagsOf(table.Window)) {
+  const Form& form = table.Window;
+  setWindowTitle(ToQString(form.Caption));
+  setFont(ToQFont(DefaultFont()));
+  const QSize client(Pixels(form.ClientWidth), Pixels(form.ClientHeight));
+  if (form.Border == BorderStyle::FixedSingle) {
+    setFixedSize(client);
+  } else {
+    resize(client);
+  }
+  Build(table.Controls);
+  ShowModel();
+}
+
+// Frames first, so that controls listed before their frame still find it.
+void FormWindow::Build(const std::vector<Control>& rows) {
+  std::vector<const Control*> ordered;
+  for (const Control& row : rows) {
+    if (row.Type == Kind::Frame) ordered.push_back(&row);
+  }
+  for (const Control& row : rows) {
+    if (row.Type != Kind::Frame) ordered.push_back(&row);
+  }
+  const Deliver deliver = [this](const std::function<void()>& handler) { Run(handler); };
+  std::vector<std::pair<int, QWidget*>> tabbed;
+  for (const Control* row : ordered) {
+    QWidget* container = this;
+    if (!row->Container.empty()) container = qobject_cast<QWidget*>(objects_.at(ObjectName(row->Container, -1)));
+    BuiltControl built = BuildControl(*row, container, deliver);
+    objects_[built.object->objectName()] = built.object;
+    if (built.Show) shows_.push_back(std::move(built.Show));
+    if (auto* timer = qobject_cast<QTimer*>(built.object)) ticks_[timer] = row->OnTimer;
+    if (!built.widget) continue;
+    if (TakesFocus(row->Type)) {
+      built.widget->setFocusPolicy(Qt::StrongFocus);
+      built.widget->installEventFilter(this);
+      tabbed.emplace_back(row->TabIndex, built.widget);
+    } else {
+      built.widget->setFocusPolicy(Qt::NoFocus);
+    }
+    if (row->OnKeyPress) keyPresses_[built.widget] = row->OnKeyPress;
+    if (row->Default) defaultButton_ = qobject_cast<QPushButton*>(built.widget);
+  }
+  std::stable_sort(tabbed.begin(), tabbed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [tabIndex, widget] : tabbed) tabOrder_.push_back(widget);
+  for (std::size_t i = 1; i < tabOrder_.size(); ++i) setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+}
+
+QWidget* FormWindow::Widget(const std::string& name, int index) const {
+  const auto found = objects_.find(ObjectName(name, index));
+  return found == objects_.end() ? nullptr : qobject_cast<QWidget*>(found->second);
+}
+
+QTimer* FormWindow::Timer(const std::string& name) const {
+  const auto found = objects_.find(ObjectName(name, -1));
+  return found == objects_.end() ? nullptr : qobject_cast<QTimer*>(found->second);
+}
+
+void FormWindow::Tick(const std::string& timerName) {
+  QTimer* timer = Timer(timerName);
+  if (timer && timer->isActive()) Run(ticks_.at(timer));
+}
+
+void FormWindow::Run(const std::function<void()>& handler) {
+  if (!handler) return;
+  handler();
+  ShowModel();
+}
+
+void FormWindow::ShowModel() {
+  for (const auto& show : shows_) show();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  if (IsEnter(key)) return PressEnter(watched);
+  const auto keyPress = keyPresses_.find(watched);
+  if (keyPress != keyPresses_.end()) {
+    if (const auto code = KeyAsciiOf(key)) Run([&] { keyPress->second(*code); });
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// Enter clicks the focused button, else the default button while it can be
+// clicked.
+bool FormWindow::PressEnter(QObject* watched) {
+  if (auto* button = qobject_cast<QPushButton*>(watched)) {
+    button->click();
+    return true;
+  }
+  if (defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) {
+    defaultButton_->click();
+    return true;
+  }
+  return false;
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+  QWidget* target = NextInOrder(tabOrder_, QApplication::focusWidget(), next);
+  if (!target) return false;
+  target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (focusedOnce_) return;
+  focusedOnce_ = true;
+  FocusFirst();
+}
+
+void FormWindow::FocusFirst() {
+  const auto first = std::find_if(tabOrder_.begin(), tabOrder_.end(), CanTakeFocus);
+  if (first != tabOrder_.end()) (*first)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+}  // namespace quizcore::window

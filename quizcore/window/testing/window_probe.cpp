@@ -1,0 +1,88 @@
+#include "window_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "control_widgets.h"
+#include "twips.h"
+
+namespace quizcore::window::testing {
+namespace {
+
+QString ShownCaption(const QWidget& widget) {
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
+  if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) return frame->title();
+  if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) return edit->text();
+  return {};
+}
+
+}  // namespace
+
+QRect GeometryInTwips(const QWidget& widget) {
+  const QRect pixels = widget.geometry();
+  return {pixels.x() * kTwipsPerPixel, pixels.y() * kTwipsPerPixel, pixels.width() * kTwipsPerPixel,
+          pixels.height() * kTwipsPerPixel};
+}
+
+void ExpectControls(const FormWindow& window, const std::vector<ExpectedControl>& rows) {
+  for (const ExpectedControl& row : rows) {
+    SCOPED_TRACE(ObjectName(row.Name, row.Index).toStdString());
+    QWidget* widget = window.Widget(row.Name, row.Index);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(GeometryInTwips(*widget), QRect(row.Left, row.Top, row.Width, row.Height));
+    EXPECT_EQ(ShownCaption(*widget), row.Caption);
+    EXPECT_EQ(widget->isVisibleTo(widget->window()), row.Visible);
+    EXPECT_EQ(widget->isEnabledTo(widget->window()), row.Enabled);
+  }
+}
+
+QString AccessibleName(QWidget& widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+  return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+QAccessible::Role AccessibleRole(QWidget& widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+  return accessible ? accessible->role() : QAccessible::NoRole;
+}
+
+QString AccessibleText(QWidget& widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+  QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+  return text ? text->text(0, text->characterCount()) : QString();
+}
+
+QString FocusedName() {
+  QWidget* focused = QApplication::focusWidget();
+  return focused ? focused->objectName() : QString();
+}
+
+void TypeText(QWidget& widget, const QString& text) {
+  for (const QChar character : text) {
+    const int key = character.toUpper().unicode();
+    QTest::sendKeyEvent(QTest::Press, &widget, static_cast<Qt::Key>(key), QString(character),
+                        Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, &widget, static_cast<Qt::Key>(key), QString(character),
+                        Qt::NoModifier);
+  }
+}
+
+std::vector<QString> TabChain(FormWindow& window, int presses, bool forward) {
+  std::vector<QString> chain;
+  for (int i = 0; i < presses; ++i) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &window, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                    forward ? Qt::NoModifier : Qt::ShiftModifier);
+    chain.push_back(FocusedName());
+  }
+  return chain;
+}
+
+}  // namespace quizcore::window::testing

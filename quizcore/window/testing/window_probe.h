@@ -1,0 +1,47 @@
+#pragma once
+// What a window test reads off the built widgets: positions back in twips,
+// what a screen reader is told, the focus chain.
+#include <QAccessible>
+#include <QRect>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "form_window.h"
+
+namespace quizcore::window::testing {
+
+// One row of a window's control table as the pupil sees it.
+struct ExpectedControl {
+  std::string Name;
+  int Index = -1;
+  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips, relative to the container
+  QString Caption;                               // a button's, frame's or label's text
+  bool Visible = true;
+  bool Enabled = true;
+};
+
+// Checks geometry, caption, visibility and enabled state of every row, with
+// a failure message naming the control.
+void ExpectControls(const FormWindow& window, const std::vector<ExpectedControl>& rows);
+
+QRect GeometryInTwips(const QWidget& widget);
+
+// The name a screen reader reads for the widget, and its role.
+QString AccessibleName(QWidget& widget);
+QAccessible::Role AccessibleRole(QWidget& widget);
+// The text a screen reader reads from an editable text.
+QString AccessibleText(QWidget& widget);
+
+// The object names of the widgets that take the focus on `presses` Tabs
+// (backwards with Shift+Tab when `forward` is false), starting from the
+// current focus.
+std::vector<QString> TabChain(FormWindow& window, int presses, bool forward = true);
+
+QString FocusedName();
+
+// Types each character as a key press and release carrying that text, as a
+// keyboard with a matching layout does (QTest's own typing knows only ASCII).
+void TypeText(QWidget& widget, const QString& text);
+
+}  // namespace quizcore::window::testing

@@ -1,0 +1,358 @@
+// The window layer on a small table of its own: geometry, focus, Enter, key
+// codes, frames, labels, text boxes, timers and what a screen reader sees.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "form_window.h"
+#include "window_probe.h"
+
+namespace quizcore::window {
+namespace {
+
+using testing::AccessibleName;
+using testing::AccessibleRole;
+using testing::AccessibleText;
+using testing::FocusedName;
+using testing::GeometryInTwips;
+using testing::TabChain;
+
+struct SampleForm {
+  quizcore::Label Shown;
+  quizcore::Label Strand;
+  quizcore::TextBox Answer;
+  quizcore::TextBox Hidden{.Visible = false};
+  quizcore::CommandButton Go;
+  quizcore::CommandButton Other;
+  quizcore::CommandButton Keys;
+  quizcore::OptionButton First;
+  quizcore::OptionButton Second{.Value = true};
+  quizcore::Frame Box;
+  quizcore::CheckBox Tick;
+  quizcore::Timer Clock{.Interval = 1000};
+  quizcore::Timer Soon{.Interval = 1};
+  std::vector<std::string> Calls;
+  std::vector<int> KeyCodes;
+};
+
+Table SampleTable(SampleForm& f, BorderStyle border = BorderStyle::FixedSingle) {
+  auto call = [&f](std::string name) { return [&f, name] { f.Calls.push_back(name); }; };
+  return Table{
+      .Window = {.Caption = U"Проба", .ClientWidth = 5850, .ClientHeight = 3600, .Border = border,
+                 .MaxButton = border == BorderStyle::Sizable, .MinButton = border == BorderStyle::Sizable},
+      .Controls = {
+          {.Type = Kind::Label, .Name = "Label1", .Left = 120, .Top = 2760, .Width = 1935, .Height = 255,
+           .Caption = U"Время :", .TabIndex = 9},
+          {.Type = Kind::Label, .Name = "Label2", .Left = 120, .Top = 3000, .Width = 1935, .Height = 255,
+           .TabIndex = 10, .Model = &f.Shown},
+          {.Type = Kind::Label, .Name = "Label3", .Left = 2160, .Top = 3000, .Width = 1500, .Height = 255,
+           .TabIndex = 11, .Model = &f.Strand, .Shown = Overflow::ShowEnd},
+          {.Type = Kind::OptionButton, .Name = "Option1", .Container = "Frame1", .Left = 120, .Top = 360,
+           .Width = 1935, .Height = 255, .Caption = U"Первый", .TabIndex = 1, .Model = &f.First},
+          {.Type = Kind::OptionButton, .Name = "Option2", .Container = "Frame1", .Left = 2280, .Top = 360,
+           .Width = 1575, .Height = 255, .Caption = U"Второй", .TabIndex = 2, .Model = &f.Second},
+          {.Type = Kind::Frame, .Name = "Frame1", .Left = 120, .Top = 120, .Width = 3975, .Height = 855,
+           .Caption = U"Проверка", .TabIndex = 0, .Model = &f.Box},
+          {.Type = Kind::CommandButton, .Name = "Command1", .Index = 0, .Left = 120, .Top = 1080,
+           .Width = 1215, .Height = 735, .Caption = U"Начать", .TabIndex = 3, .Model = &f.Go,
+           .OnClick = call("Go"), .Default = true},
+          {.Type = Kind::CommandButton, .Name = "Command1", .Index = 1, .Left = 1440, .Top = 1080,
+           .Width = 1215, .Height = 735, .Caption = U"Другая", .TabIndex = 6, .Model = &f.Other,
+           .OnClick = call("Other")},
+          {.Type = Kind::CommandButton, .Name = "Command2", .Left = 2760, .Top = 1080, .Width = 1215,
+           .Height = 735, .Caption = U"Клавиши", .TabIndex = 7, .Model = &f.Keys,
+           .OnKeyPress = [&f](int code) { f.KeyCodes.push_back(code); }},
+          {.Type = Kind::TextBox, .Name = "Text1", .Left = 840, .Top = 2040, .Width = 1455, .Height = 285,
+           .TabIndex = 4, .Model = &f.Answer},
+          {.Type = Kind::TextBox, .Name = "Text2", .Left = 6360, .Top = 240, .Width = 1455, .Height = 285,
+           .TabIndex = 5, .Model = &f.Hidden},
+          {.Type = Kind::CheckBox, .Name = "Check1", .Left = 4200, .Top = 2040, .Width = 1455,
+           .Height = 285, .Caption = U"Флажок", .TabIndex = 8, .Model = &f.Tick},
+          {.Type = Kind::Line, .Name = "Line1", .X1 = 4200, .Y1 = 2760, .X2 = 4800, .Y2 = 3000},
+          {.Type = Kind::Timer, .Name = "Timer1", .Model = &f.Clock, .OnTimer = call("Clock")},
+          {.Type = Kind::Timer, .Name = "Timer2", .Model = &f.Soon,
+           .OnTimer = [&f] {
+             f.Calls.push_back("Soon");
+             f.Soon.Enabled = false;
+           }},
+      }};
+}
+
+class WindowLayer : public ::testing::Test {
+ protected:
+  void Open(BorderStyle border = BorderStyle::FixedSingle) {
+    window_ = std::make_unique<FormWindow>(SampleTable(form_, border));
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
+  template <typename W = QWidget>
+  W* Get(const std::string& name, int index = -1) {
+    return qobject_cast<W*>(window_->Widget(name, index));
+  }
+
+  SampleForm form_;
+  std::unique_ptr<FormWindow> window_;
+};
+
+TEST_F(WindowLayer, PlacesControlsInTwipsRelativeToTheirContainer) {
+  Open();
+  struct Case {
+    std::string name;
+    int index;
+    QRect twips;
+  };
+  const std::vector<Case> cases = {
+      {"Frame1", -1, {120, 120, 3975, 855}},
+      {"Option1", -1, {120, 360, 1935, 255}},  // inside the frame
+      {"Command1", 0, {120, 1080, 1215, 735}},
+      {"Text1", -1, {840, 2040, 1455, 285}},
+      {"Line1", -1, {4200, 2760, 615, 255}},  // the line's box, end pixels included
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(Get(c.name, c.index), nullptr);
+    EXPECT_EQ(GeometryInTwips(*Get(c.name, c.index)), c.twips);
+  }
+  EXPECT_EQ(Get("Option1")->parentWidget(), Get("Frame1"));
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("Проба"));
+}
+
+TEST_F(WindowLayer, FixedBorderHasFixedSizeAndNoMaximiseOrMinimise) {
+  Open(BorderStyle::FixedSingle);
+  EXPECT_EQ(window_->size(), QSize(390, 240));
+  EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+  EXPECT_FALSE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(window_->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(WindowLayer, SizableWindowKeepsItsControlsInPlace) {
+  Open(BorderStyle::Sizable);
+  EXPECT_EQ(window_->size(), QSize(390, 240));
+  EXPECT_TRUE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+  window_->resize(700, 500);
+  QApplication::processEvents();
+  EXPECT_EQ(GeometryInTwips(*Get("Text1")), QRect(840, 2040, 1455, 285));
+}
+
+TEST_F(WindowLayer, FirstFocusAndTabOrderFollowTabIndexOverWhatCanTakeFocus) {
+  Open();
+  // The chosen option is the group's only stop; the hidden box is skipped.
+  EXPECT_EQ(FocusedName(), "Option2");
+  EXPECT_EQ(TabChain(*window_, 5),
+            (std::vector<QString>{"Command1(0)", "Text1", "Command1(1)", "Command2", "Check1"}));
+  EXPECT_EQ(TabChain(*window_, 1), (std::vector<QString>{"Option2"}));
+  EXPECT_EQ(TabChain(*window_, 2, false), (std::vector<QString>{"Check1", "Command2"}));
+
+  form_.Go.Enabled = false;
+  Get<QPushButton>("Command1", 1)->click();  // any handler shows the model
+  Get("Option2")->setFocus();
+  EXPECT_EQ(TabChain(*window_, 1), (std::vector<QString>{"Text1"}));
+}
+
+TEST_F(WindowLayer, EnterClicksTheFocusedButtonElseTheDefaultOne) {
+  Open();
+  Get("Command1", 1)->setFocus();
+  QTest::keyClick(Get("Command1", 1), Qt::Key_Return);
+  Get("Text1")->setFocus();
+  QTest::keyClick(Get("Text1"), Qt::Key_Enter);
+  Get("Check1")->setFocus();
+  QTest::keyClick(Get("Check1"), Qt::Key_Return);
+  EXPECT_EQ(form_.Calls, (std::vector<std::string>{"Other", "Go", "Go"}));
+
+  form_.Go.Enabled = false;
+  Get<QPushButton>("Command1", 1)->click();
+  form_.Calls.clear();
+  Get("Text1")->setFocus();
+  QTest::keyClick(Get("Text1"), Qt::Key_Return);
+  EXPECT_TRUE(form_.Calls.empty());
+}
+
+TEST_F(WindowLayer, KeyPressGivesTheWindows1251CodeOfTheTypedCharacter) {
+  Open();
+  QWidget* keys = Get("Command2");
+  keys->setFocus();
+  QTest::keyClick(keys, Qt::Key_Backspace);
+  testing::TypeText(*keys, QStringLiteral("ЦАТГцaZ7€"));
+  testing::TypeText(*keys, QStringLiteral("中"));  // no Windows-1251 code
+  EXPECT_EQ(form_.KeyCodes, (std::vector<int>{8, 214, 192, 210, 195, 246, 97, 90, 55, 136}));
+
+  // Only the control whose row names a handler hears keys.
+  form_.KeyCodes.clear();
+  Get("Command1", 1)->setFocus();
+  testing::TypeText(*Get("Command1", 1), QStringLiteral("Ц"));
+  EXPECT_TRUE(form_.KeyCodes.empty());
+}
+
+TEST_F(WindowLayer, DisabledFrameBlocksItsControlsWhichKeepTheirOwnState) {
+  Open();
+  form_.Box.Enabled = false;
+  form_.First.Enabled = true;
+  Get<QPushButton>("Command1", 1)->click();
+  auto* first = Get<QRadioButton>("Option1");
+  EXPECT_FALSE(first->isEnabled());
+  EXPECT_TRUE(first->isEnabledTo(Get("Frame1")));
+  QTest::mouseClick(first, Qt::LeftButton);
+  EXPECT_FALSE(form_.First.Value);
+
+  form_.Box.Enabled = true;
+  Get<QPushButton>("Command1", 1)->click();
+  EXPECT_TRUE(first->isEnabled());
+  QTest::mouseClick(first, Qt::LeftButton);
+  EXPECT_TRUE(form_.First.Value);
+  EXPECT_FALSE(form_.Second.Value);
+}
+
+TEST_F(WindowLayer, ModelChangesShowAfterTheHandler) {
+  Open();
+  form_.Shown.Caption = U"три   пробела";
+  form_.Answer.Text = U"42";
+  form_.Second.Value = false;
+  form_.First.Value = true;
+  form_.Tick.Value = 1;
+  form_.Hidden.Visible = true;
+  Get<QPushButton>("Command1", 1)->click();
+  EXPECT_EQ(Get<QLabel>("Label2")->text(), QStringLiteral("три   пробела"));
+  EXPECT_EQ(Get<QLineEdit>("Text1")->text(), QStringLiteral("42"));
+  EXPECT_TRUE(Get<QRadioButton>("Option1")->isChecked());
+  EXPECT_FALSE(Get<QRadioButton>("Option2")->isChecked());
+  EXPECT_TRUE(Get<QCheckBox>("Check1")->isChecked());
+  EXPECT_TRUE(Get("Text2")->isVisible());
+}
+
+TEST_F(WindowLayer, LabelsWrapAtWordsAndKeepRunsOfBlanks) {
+  Open();
+  auto* label = Get<QLabel>("Label2");
+  EXPECT_TRUE(label->wordWrap());
+  const QFontMetrics metrics(label->font());
+  EXPECT_GT(metrics.horizontalAdvance(QStringLiteral("a   b")),
+            metrics.horizontalAdvance(QStringLiteral("a b")));
+  form_.Shown.Caption = U"a   b";
+  Get<QPushButton>("Command1", 1)->click();
+  QLabel single;
+  single.setFont(label->font());
+  single.setText(QStringLiteral("a b"));
+  QLabel triple;
+  triple.setFont(label->font());
+  triple.setText(label->text());
+  EXPECT_GT(triple.sizeHint().width(), single.sizeHint().width());
+}
+
+TEST_F(WindowLayer, LongStrandShowsItsNewestEndButReadsWhole) {
+  Open();
+  std::u32string strand(100000, U'Ц');
+  strand += U"АТГ";
+  form_.Strand.Caption = strand;
+  Get<QPushButton>("Command1", 1)->click();
+  auto* label = Get<QLabel>("Label3");
+  EXPECT_TRUE(label->text().startsWith(QStringLiteral("\u2026")));
+  EXPECT_TRUE(label->text().endsWith(QStringLiteral("ЦАТГ")));
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+  EXPECT_EQ(AccessibleName(*label).size(), 100003);
+  EXPECT_TRUE(AccessibleName(*label).endsWith(QStringLiteral("АТГ")));
+
+  form_.Strand.Caption = U"ЦА";
+  Get<QPushButton>("Command1", 1)->click();
+  EXPECT_EQ(label->text(), QStringLiteral("ЦА"));
+}
+
+TEST_F(WindowLayer, TextBoxModelFollowsTypingPastingAndAssistiveTechnology) {
+  Open();
+  auto* edit = Get<QLineEdit>("Text1");
+  edit->setFocus();
+  QTest::keyClicks(edit, QStringLiteral("12"));
+  EXPECT_EQ(form_.Answer.Text, U"12");
+
+  QApplication::clipboard()->setText(QStringLiteral(" и ещё"));
+  edit->end(false);
+  edit->paste();
+  EXPECT_EQ(form_.Answer.Text, U"12 и ещё");
+
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+  ASSERT_NE(accessible, nullptr);
+  accessible->setText(QAccessible::Value, QStringLiteral("сказано"));
+  EXPECT_EQ(form_.Answer.Text, U"сказано");
+  EXPECT_EQ(AccessibleText(*edit), QStringLiteral("сказано"));
+
+  // A handler's write shows once and the typing goes on from it.
+  form_.Answer.Text = U"";
+  Get<QPushButton>("Command1", 1)->click();
+  EXPECT_EQ(edit->text(), QString());
+  edit->setFocus();
+  QTest::keyClicks(edit, QStringLiteral("7"));
+  EXPECT_EQ(form_.Answer.Text, U"7");
+}
+
+TEST_F(WindowLayer, TextBoxHasNoLengthLimit) {
+  Open();
+  form_.Answer.Text = std::u32string(50000, U'7');
+  Get<QPushButton>("Command1", 1)->click();
+  EXPECT_EQ(Get<QLineEdit>("Text1")->text().size(), 50000);
+}
+
+TEST_F(WindowLayer, TimersRunFromTheModel) {
+  Open();
+  QTimer* clock = window_->Timer("Timer1");
+  ASSERT_NE(clock, nullptr);
+  EXPECT_FALSE(clock->isActive());
+
+  form_.Clock.Enabled = true;
+  Get<QPushButton>("Command1", 1)->click();
+  EXPECT_TRUE(clock->isActive());
+  EXPECT_EQ(clock->interval(), 1000);
+  EXPECT_EQ(clock->timerType(), Qt::PreciseTimer);
+  window_->Tick("Timer1");
+  EXPECT_EQ(form_.Calls.back(), "Clock");
+
+  form_.Clock.Enabled = false;
+  Get<QPushButton>("Command1", 1)->click();
+  EXPECT_FALSE(clock->isActive());
+  form_.Calls.clear();
+  window_->Tick("Timer1");  // a stopped timer does not tick
+  EXPECT_TRUE(form_.Calls.empty());
+}
+
+TEST_F(WindowLayer, IntervalOneTicksOnceAssoonAsIdle) {
+  form_.Soon.Enabled = true;
+  Open();
+  QTRY_COMPARE_WITH_TIMEOUT(std::count(form_.Calls.begin(), form_.Calls.end(), "Soon"), 1, 1000);
+  QTest::qWait(50);
+  EXPECT_EQ(std::count(form_.Calls.begin(), form_.Calls.end(), "Soon"), 1);
+  EXPECT_FALSE(window_->Timer("Timer2")->isActive());
+}
+
+TEST_F(WindowLayer, ScreenReadersGetRolesAndCaptions) {
+  Open();
+  struct Case {
+    std::string name;
+    int index;
+    QAccessible::Role role;
+    QString accessibleName;
+  };
+  const std::vector<Case> cases = {
+      {"Label1", -1, QAccessible::StaticText, "Время :"},
+      {"Frame1", -1, QAccessible::Grouping, "Проверка"},
+      {"Option2", -1, QAccessible::RadioButton, "Второй"},
+      {"Command1", 0, QAccessible::Button, "Начать"},
+      {"Check1", -1, QAccessible::CheckBox, "Флажок"},
+      {"Text1", -1, QAccessible::EditableText, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(AccessibleRole(*Get(c.name, c.index)), c.role);
+    EXPECT_EQ(AccessibleName(*Get(c.name, c.index)), c.accessibleName);
+  }
+}
+
+}  // namespace
+}  // namespace quizcore::window
