@@ -12,4 +12,11 @@ void PrepareApplication();
 // Shows the window and runs until it is closed; gives the exit status.
 int RunProgram(int& argc, char** argv, const Table& table);
 
+// A program's main: its Form1 lives as long as its window.
+template <typename Form1>
+int RunProgram(int& argc, char** argv, Table (*windowTable)(Form1&)) {
+  Form1 form;
+  return RunProgram(argc, argv, windowTable(form));
+}
+
 }  // namespace quizcore::window

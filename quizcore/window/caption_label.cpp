@@ -1,27 +1,59 @@
 #include "caption_label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <algorithm>
+#include <mutex>
 
 #include "qt_text.h"
 
 namespace quizcore::window {
+namespace {
+
+// The name is made from the caption only when a screen reader asks, so a long
+// strand costs nothing to keep readable while no one listens.
+class CaptionAccessible : public QAccessibleWidget {
+ public:
+  explicit CaptionAccessible(CaptionLabel* label)
+      : QAccessibleWidget(label, QAccessible::StaticText), label_(label) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return ToQString(label_->Caption());
+    return QAccessibleWidget::text(kind);
+  }
+
+ private:
+  CaptionLabel* label_;
+};
+
+QAccessibleInterface* CaptionAccessibleFactory(const QString&, QObject* object) {
+  auto* label = dynamic_cast<CaptionLabel*>(object);
+  return label ? new CaptionAccessible(label) : nullptr;
+}
+
+}  // namespace
 
 CaptionLabel::CaptionLabel(Overflow shown, QWidget* parent) : QLabel(parent), shown_(shown) {
+  static std::once_flag installed;
+  std::call_once(installed, [] { QAccessible::installFactory(CaptionAccessibleFactory); });
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setWordWrap(shown_ == Overflow::ClipEnd);
 }
 
 void CaptionLabel::SetCaption(const std::u32string& caption) {
+  if (caption == caption_) return;
   caption_ = caption;
   if (shown_ == Overflow::ClipEnd) {
     setText(ToQString(caption_));
-    return;
+  } else {
+    ShowFitted();
   }
-  // What shows may be shortened; a screen reader still reads the whole caption.
-  setAccessibleName(ToQString(caption_));
-  ShowFitted();
+  if (QAccessible::isActive()) {
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event) {

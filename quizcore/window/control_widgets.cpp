@@ -92,11 +92,8 @@ BuiltControl BuildLabel(const Control& row, QWidget* container) {
     return {label, label, {}};
   }
   if (!row.Caption.empty()) model->Caption = row.Caption;
-  auto show = [label, model, caption = std::optional<std::u32string>(), visible = FlagShown()]() mutable {
-    if (caption != model->Caption) {
-      caption = model->Caption;
-      label->SetCaption(*caption);
-    }
+  auto show = [label, model, visible = FlagShown()]() mutable {
+    label->SetCaption(model->Caption);
     visible.Show(model->Visible, [label](bool v) { label->setVisible(v); });
   };
   return {label, label, show};
@@ -185,6 +182,12 @@ BuiltControl BuildOptionButton(const Control& row, QWidget* container) {
 BuiltControl BuildFrame(const Control& row, QWidget* container) {
   auto* frame = new QGroupBox(ToQString(row.Caption), container);
   PlaceWidget(frame, row);
+  // The caption sits on the border line near the top, as the tables place the
+  // frame's controls from just below it.
+  frame->setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+      " left: 6px; padding: 0 2px; }"));
   auto* model = ModelOf<quizcore::Frame>(row);
   if (!model) return {frame, frame, {}};
   auto show = [frame, model, enabled = FlagShown()]() mutable {

@@ -4,10 +4,14 @@
 #include <QAccessible>
 #include <QRect>
 #include <QString>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "form_window.h"
+
+// Failure messages show Qt's texts as text, not as bytes.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace quizcore::window::testing {
 
