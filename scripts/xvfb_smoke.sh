@@ -8,7 +8,7 @@
 # Usage:
 #   xvfb_smoke.sh --exe PATH --title TITLE --size WxH
 #                 [--type TEXT] [--keys "KEYSYM ..."] [--region WxH+X+Y]
-#                 [--shots DIR] [--timeout SECONDS]
+#                 [--shots DIR] [--timeout SECONDS] [--a11y "ROLE|NAME[|STATES]"]...
 #
 #   --exe      the executable to start (no arguments are passed to it)
 #   --title    the exact window title to wait for
@@ -23,10 +23,21 @@
 #   --shots    where the screenshots and the program's output are kept for a
 #              person to look at; default: a temporary folder, removed
 #   --timeout  seconds to wait for Xvfb and for the window; default 10
+#   --a11y     a control a screen reader must find after the keys, read over
+#              the AT-SPI bus: its role, name and some of its states, e.g.
+#              "push button|Цитозин|focused"; may be given several times. The
+#              script then runs on a private D-Bus session with its own
+#              accessibility bus.
 #
 # With neither --type nor --keys nothing is typed and no comparison is made.
 # Exit status: 0 when every check passed, 1 when a check failed, 2 on bad usage.
 set -euo pipefail
+
+# A screen reader's view needs a session bus of its own, not the caller's.
+if [[ " $* " == *" --a11y "* && -z "${XVFB_SMOKE_PRIVATE_BUS:-}" ]]; then
+  export XVFB_SMOKE_PRIVATE_BUS=1
+  exec dbus-run-session -- "$0" "$@"
+fi
 
 me=xvfb_smoke
 fail() {
@@ -40,9 +51,10 @@ usage() {
 }
 
 exe="" title="" size="" type_text="" keys="" region="" shots="" timeout=10
+a11y=()
 while (($#)); do
   case "$1" in
-    --exe | --title | --size | --type | --keys | --region | --shots | --timeout)
+    --exe | --title | --size | --type | --keys | --region | --shots | --timeout | --a11y)
       (($# >= 2)) || usage "$1 needs a value"
       case "$1" in
         --exe) exe="$2" ;;
@@ -53,6 +65,7 @@ while (($#)); do
         --region) region="$2" ;;
         --shots) shots="$2" ;;
         --timeout) timeout="$2" ;;
+        --a11y) a11y+=("$2") ;;
       esac
       shift 2
       ;;
@@ -76,11 +89,11 @@ reg_w=${BASH_REMATCH[1]} reg_h=${BASH_REMATCH[2]} reg_x=${BASH_REMATCH[3]} reg_y
 ((reg_w > 0 && reg_h > 0 && reg_x + reg_w <= want_w && reg_y + reg_h <= want_h)) ||
   usage "--region $region does not lie inside a ${size} window"
 
-for tool in Xvfb setxkbmap xdotool import compare; do
+for tool in Xvfb setxkbmap xdotool import compare dbus-run-session; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (see packages.txt)"
 done
 
-work="" xvfb_pid="" app_pid=""
+work="" xvfb_pid="" app_pid="" bus_pid=""
 
 # kill -0 also succeeds on a child that has exited but is not yet reaped.
 running() {
@@ -89,7 +102,7 @@ running() {
 
 cleanup() {
   local pid
-  for pid in "$app_pid" "$xvfb_pid"; do
+  for pid in "$app_pid" "$bus_pid" "$xvfb_pid"; do
     [[ -n "$pid" ]] || continue
     kill -TERM "$pid" 2>/dev/null || continue
     for _ in $(seq 50); do
@@ -144,7 +157,15 @@ setxkbmap -layout us,ru || fail "setxkbmap could not load the us,ru layout"
 
 # --- the program, in a clean environment for the Qt platform layer ----------
 export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI DBUS_SESSION_BUS_ADDRESS
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+if ((${#a11y[@]})); then
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
+  bus_pid=$!
+  # Qt otherwise waits for a screen reader to announce itself on the bus.
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+else
+  unset DBUS_SESSION_BUS_ADDRESS
+fi
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 if [[ -z "${LC_ALL:-}${LANG:-}" ]]; then
@@ -244,9 +265,16 @@ if [[ -n "$type_text" || -n "$keys" ]]; then
   ((diff_count > 0)) || fail "the keys changed nothing in region $region; screenshots $kept"
   echo "$me: the keys changed $diff_count pixels in region $region"
 else
+  xdotool windowfocus --sync "$window" || fail "could not give the window the keyboard focus"
   settle shown
 fi
 app_alive
+
+# --- what a screen reader reads -----------------------------------------------
+if ((${#a11y[@]})); then
+  /usr/bin/python3 "$(dirname "$0")/a11y_check.py" "$(basename "$exe")" "${a11y[@]}" ||
+    fail "a screen reader does not read the window as expected (above)"
+fi
 
 # --- close and read the program's complaints --------------------------------
 kill -TERM "$app_pid"
