@@ -41,7 +41,9 @@ Model* RequiredModelOf(const Control& row) {
 void PlaceWidget(QWidget* widget, const Control& row) {
   widget->setObjectName(ObjectName(row.Name, row.Index));
   widget->setGeometry(PixelRect(row.Left, row.Top, row.Width, row.Height));
-  if (row.TextFont) widget->setFont(ToQFont(*row.TextFont));
+  // Set on every control, not inherited: a frame's style sheet would hand its
+  // controls the application's font instead of the window's.
+  widget->setFont(ToQFont(row.TextFont.value_or(DefaultFont())));
 }
 
 QColor SystemColorOf(SystemColor color) {
@@ -85,6 +87,9 @@ class FlagShown {
 BuiltControl BuildLabel(const Control& row, QWidget* container) {
   auto* label = new CaptionLabel(row.Shown, container);
   PlaceWidget(label, row);
+  // Labels paint their background, so a label drawn over another hides what
+  // lies beneath it.
+  label->setAutoFillBackground(true);
   SetColor(label, QPalette::WindowText, row.ForeColor);
   auto* model = ModelOf<quizcore::Label>(row);
   if (!model) {

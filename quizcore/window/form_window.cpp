@@ -28,6 +28,10 @@ bool TakesFocus(Kind kind) {
          kind == Kind::OptionButton;
 }
 
+bool IsDrawnOnTheForm(Kind kind) {
+  return kind == Kind::Label || kind == Kind::Line || kind == Kind::Image;
+}
+
 bool IsEnter(const QKeyEvent& key) {
   return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
@@ -67,6 +71,9 @@ void FormWindow::Build(const std::vector<Control>& rows) {
     if (built.Show) shows_.push_back(std::move(built.Show));
     if (auto* timer = qobject_cast<QTimer*>(built.object)) ticks_[timer] = row->OnTimer;
     if (!built.widget) continue;
+    // Labels, lines and pictures lie under the other controls, and of two that
+    // overlap the one listed first is drawn on top.
+    if (IsDrawnOnTheForm(row->Type)) built.widget->lower();
     if (TakesFocus(row->Type)) {
       built.widget->setFocusPolicy(Qt::StrongFocus);
       built.widget->installEventFilter(this);
