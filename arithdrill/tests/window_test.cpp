@@ -58,10 +58,7 @@ class DrillWindow : public ::testing::Test {
     quizcore::SetDecimalSeparator(U',');
     quizcore::SetUniformSource([this] { return NextSupplied(); });
     window_ = std::make_unique<FormWindow>(WindowTable(form_));
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_TRUE(quizcore::window::testing::ShowActive(*window_));
   }
   void TearDown() override {
     window_.reset();

@@ -44,12 +44,3 @@ void StartOnALongStrand(benchmark::State& state) {
 BENCHMARK(StartOnALongStrand)->RangeMultiplier(10)->Range(1000, 100000)->Complexity();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -26,10 +26,7 @@ class DnaWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     window_ = std::make_unique<FormWindow>(WindowTable(form_));
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_TRUE(quizcore::window::testing::ShowActive(*window_));
   }
   QWidget* Get(const std::string& name, int index = -1) { return window_->Widget(name, index); }
   QString Shown(const std::string& label) { return qobject_cast<QLabel*>(Get(label))->text(); }

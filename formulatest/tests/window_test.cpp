@@ -132,10 +132,7 @@ class FormulaWindow : public ::testing::Test {
       };
     }
     window_ = std::make_unique<FormWindow>(table);
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_TRUE(quizcore::window::testing::ShowActive(*window_));
   }
 
   QWidget* Get(const std::string& name, int index = -1) { return window_->Widget(name, index); }

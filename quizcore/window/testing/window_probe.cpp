@@ -25,6 +25,14 @@ QString ShownCaption(const QWidget& widget) {
 
 }  // namespace
 
+::testing::AssertionResult ShowActive(QWidget& window) {
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return ::testing::AssertionFailure() << "never shown";
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) return ::testing::AssertionFailure() << "never active";
+  return ::testing::AssertionSuccess();
+}
+
 QRect GeometryInTwips(const QWidget& widget) {
   const QRect pixels = widget.geometry();
   return {pixels.x() * kTwipsPerPixel, pixels.y() * kTwipsPerPixel, pixels.width() * kTwipsPerPixel,

@@ -1,6 +1,8 @@
 #pragma once
 // What a window test reads off the built widgets: positions back in twips,
 // what a screen reader is told, the focus chain.
+#include <gtest/gtest.h>
+
 #include <QAccessible>
 #include <QRect>
 #include <QString>
@@ -24,6 +26,10 @@ struct ExpectedControl {
   bool Visible = true;
   bool Enabled = true;
 };
+
+// Shows the window and waits until it is on screen with the keyboard focus,
+// as a pupil finds it when the program starts.
+::testing::AssertionResult ShowActive(QWidget& window);
 
 // Checks geometry, caption, visibility and enabled state of every row, with
 // a failure message naming the control.

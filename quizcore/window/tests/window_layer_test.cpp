@@ -89,10 +89,7 @@ class WindowLayer : public ::testing::Test {
  protected:
   void Open(BorderStyle border = BorderStyle::FixedSingle) {
     window_ = std::make_unique<FormWindow>(SampleTable(form_, border));
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_TRUE(quizcore::window::testing::ShowActive(*window_));
   }
   template <typename W = QWidget>
   W* Get(const std::string& name, int index = -1) {
