@@ -227,22 +227,43 @@ TEST_F(WindowLayer, ModelChangesShowAfterTheHandler) {
   EXPECT_TRUE(Get("Text2")->isVisible());
 }
 
+// Where the ink of a label ends and how many text lines it covers, as drawn.
+struct Ink {
+  int right = -1;
+  int bottom = -1;
+};
+
+Ink InkOf(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+  Ink ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == background) continue;
+      ink.right = std::max(ink.right, x);
+      ink.bottom = std::max(ink.bottom, y);
+    }
+  }
+  return ink;
+}
+
 TEST_F(WindowLayer, LabelsWrapAtWordsAndKeepRunsOfBlanks) {
   Open();
-  auto* label = Get<QLabel>("Label2");
-  EXPECT_TRUE(label->wordWrap());
-  const QFontMetrics metrics(label->font());
-  EXPECT_GT(metrics.horizontalAdvance(QStringLiteral("a   b")),
-            metrics.horizontalAdvance(QStringLiteral("a b")));
-  form_.Shown.Caption = U"a   b";
-  Get<QPushButton>("Command1", 1)->click();
-  QLabel single;
-  single.setFont(label->font());
-  single.setText(QStringLiteral("a b"));
-  QLabel triple;
-  triple.setFont(label->font());
-  triple.setText(label->text());
-  EXPECT_GT(triple.sizeHint().width(), single.sizeHint().width());
+  auto* label = Get<QLabel>("Label2");  // 129 px wide, one line high
+  label->resize(label->width(), 60);    // room to see a second line
+  auto show = [&](std::u32string caption) {
+    form_.Shown.Caption = std::move(caption);
+    Get<QPushButton>("Command1", 1)->click();
+    return InkOf(*label);
+  };
+  const Ink single = show(U"a b");
+  const Ink triple = show(U"a   b");
+  EXPECT_GT(triple.right, single.right) << "the blanks were run together";
+  EXPECT_EQ(triple.bottom, single.bottom);
+
+  const Ink wrapped = show(U"слово слово слово слово слово");
+  EXPECT_LE(wrapped.right, label->width());
+  EXPECT_GT(wrapped.bottom, single.bottom + label->fontMetrics().height() / 2) << "not wrapped";
 }
 
 TEST_F(WindowLayer, LongStrandShowsItsNewestEndButReadsWhole) {
