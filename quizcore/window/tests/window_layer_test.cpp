@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "fonts.h"
 #include "form_window.h"
 #include "window_probe.h"
 
@@ -335,6 +336,12 @@ TEST_F(WindowLayer, TimersRunFromTheModel) {
   form_.Clock.Enabled = false;
   Get<QPushButton>("Command1", 1)->click();
   EXPECT_FALSE(clock->isActive());
+  QTest::qWait(300);
+  form_.Clock.Enabled = true;  // enabling again starts a whole new interval
+  Get<QPushButton>("Command1", 1)->click();
+  EXPECT_GT(clock->remainingTime(), 900);
+  form_.Clock.Enabled = false;
+  Get<QPushButton>("Command1", 1)->click();
   form_.Calls.clear();
   window_->Tick("Timer1");  // a stopped timer does not tick
   EXPECT_TRUE(form_.Calls.empty());
@@ -347,6 +354,29 @@ TEST_F(WindowLayer, IntervalOneTicksOnceAssoonAsIdle) {
   QTest::qWait(50);
   EXPECT_EQ(std::count(form_.Calls.begin(), form_.Calls.end(), "Soon"), 1);
   EXPECT_FALSE(window_->Timer("Timer2")->isActive());
+}
+
+// The stored fonts are Windows fonts: each must resolve to an installed font
+// with Cyrillic, or captions would be drawn in whatever fontconfig falls back to.
+TEST(StoredFonts, MapToInstalledFontsWithCyrillic) {
+  struct Case {
+    Font stored;
+    QString family;
+  };
+  const std::vector<Case> cases = {
+      {DefaultFont(), "Liberation Sans"},
+      {{.Name = "MS Sans Serif", .Points = 12}, "Liberation Sans"},
+      {{.Name = "MS Sans Serif", .Points = 18}, "Liberation Sans"},
+      {{.Name = "Palatino Linotype", .Points = 21.75}, "P052"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.Name + " " + std::to_string(c.stored.Points));
+    const QFont font = ToQFont(c.stored);
+    const QFontInfo resolved(font);
+    EXPECT_EQ(resolved.family().section(QStringLiteral(" ["), 0, 0), c.family);  // no foundry
+    EXPECT_NEAR(resolved.pointSizeF(), c.stored.Points, 0.5);  // whole pixels on screen
+    EXPECT_TRUE(QFontMetrics(font).inFontUcs4(U'Ж'));
+  }
 }
 
 TEST_F(WindowLayer, ScreenReadersGetRolesAndCaptions) {
