@@ -3,37 +3,26 @@
 // fixed, so that examples and clock texts are known in advance.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <ostream>
 #include <string>
 
 #include "form.h"
-#include "random.h"
+#include "supplied_uniforms.h"
+#include "supply_example.h"
 #include "values.h"
 
 namespace arithdrill {
 
 class DrillTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    quizcore::SetDecimalSeparator(U',');
-    quizcore::SetUniformSource([this] { return NextSupplied(); });
-  }
-  void TearDown() override {
-    quizcore::SetUniformSource({});
-    EXPECT_TRUE(supplied_.empty()) << supplied_.size() << " supplied numbers were not drawn";
-  }
+  void SetUp() override { quizcore::SetDecimalSeparator(U','); }
+  void TearDown() override { uniforms_.ExpectAllDrawn(); }
 
   // The uniform numbers that make the form draw exactly this example; the
   // operation code is supplied only where the mixed mode draws one.
-  void SupplyExample(int a, int b) {
-    Supply(a, 8, 1);
-    Supply(b, 8, 1);
-  }
-  void SupplyExample(int a, int b, int code) {
-    SupplyExample(a, b);
-    Supply(code, 3, 1);
-  }
+  void SupplyExample(int a, int b) { SupplyOperands(uniforms_, a, b); }
+  void SupplyExample(int a, int b, int code) { arithdrill::SupplyExample(uniforms_, a, b, code); }
+  int Drawn() const { return uniforms_.Drawn(); }
 
   // Starts a mixed-mode drill of the given minutes on an example " 3 X 7=".
   void StartDrill(Form1& form, const std::u32string& minutes) {
@@ -46,29 +35,8 @@ class DrillTest : public ::testing::Test {
     for (int i = 0; i < ticks; ++i) form.Timer1_Timer();
   }
 
+  quizcore::testing::SuppliedUniforms uniforms_;
   Form1 form_;
-  int draws_ = 0;  // uniform numbers the form has drawn
-
- private:
-  void Supply(int value, int span, int low) {
-    // r = (value - low) / span draws value, except at the top of the range,
-    // where r would be 1; the top value's interval of r ends just below 1.
-    const double steps = value == low + span ? span - 0.25 : value - low;
-    supplied_.push_back(static_cast<float>(steps / span));
-  }
-
-  float NextSupplied() {
-    ++draws_;
-    if (supplied_.empty()) {
-      ADD_FAILURE() << "the form drew more numbers than were supplied";
-      return 0;
-    }
-    const float r = supplied_.front();
-    supplied_.pop_front();
-    return r;
-  }
-
-  std::deque<float> supplied_;
 };
 
 // The flags that tell an idle window from one running a drill.

@@ -31,7 +31,7 @@ TEST_F(DrillTest, OpensIdleInMixedModeWithFiveMinutes) {
   EXPECT_TRUE(ClockHidden(form_));
   EXPECT_EQ(form_.Timer1.Interval, 1000);
   EXPECT_EQ(form_.Label8.Caption, U"");
-  EXPECT_EQ(draws_, 0);
+  EXPECT_EQ(Drawn(), 0);
 }
 
 TEST_F(DrillTest, StartRunsTheDrillAndTheRunOutMakesItIdleAgain) {

@@ -63,7 +63,7 @@ TEST_F(DrillTest, MultiplicationTableDrawsTwoNumbersPerExample) {
     } else {
       form_.Command2_Click();
     }
-    EXPECT_EQ(draws_, 2 * static_cast<int>(i + 1));
+    EXPECT_EQ(Drawn(), 2 * static_cast<int>(i + 1));
     EXPECT_EQ(form_.Label1.Caption, steps[i].example);
     EXPECT_EQ(form_.Text3.Text, steps[i].expected);
   }

@@ -41,7 +41,7 @@ TEST_F(DrillTest, StartRefusesMinutesThatAreNotANumber) {
     EXPECT_EQ(form.Label8.Caption, kRefusal);
     EXPECT_TRUE(form.Text2.FocusRequested);
   }
-  EXPECT_EQ(draws_, 0);
+  EXPECT_EQ(Drawn(), 0);
 }
 
 TEST_F(DrillTest, StartAcceptsMinutesInTheLocaleForm) {

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -22,7 +21,8 @@
 #include "form.h"
 #include "form_window.h"
 #include "qt_text.h"
-#include "random.h"
+#include "supplied_uniforms.h"
+#include "supply_example.h"
 #include "values.h"
 #include "window_probe.h"
 
@@ -56,15 +56,13 @@ class DrillWindow : public ::testing::Test {
   void SetUp() override {
     separator_ = quizcore::DecimalSeparator();
     quizcore::SetDecimalSeparator(U',');
-    quizcore::SetUniformSource([this] { return NextSupplied(); });
     window_ = std::make_unique<FormWindow>(WindowTable(form_));
     ASSERT_TRUE(quizcore::window::testing::ShowActive(*window_));
   }
   void TearDown() override {
     window_.reset();
-    quizcore::SetUniformSource({});
     quizcore::SetDecimalSeparator(separator_);
-    EXPECT_TRUE(supplied_.empty()) << supplied_.size() << " supplied numbers were not drawn";
+    uniforms_.ExpectAllDrawn();
   }
 
  public:
@@ -90,14 +88,8 @@ class DrillWindow : public ::testing::Test {
 
   // The uniform numbers that make the form draw this example; the operation
   // code only where the mixed mode draws one.
-  void SupplyOperands(int a, int b) {
-    Supply(a, 8);
-    Supply(b, 8);
-  }
-  void SupplyExample(int a, int b, int code) {
-    SupplyOperands(a, b);
-    Supply(code, 3);
-  }
+  void SupplyOperands(int a, int b) { arithdrill::SupplyOperands(uniforms_, a, b); }
+  void SupplyExample(int a, int b, int code) { arithdrill::SupplyExample(uniforms_, a, b, code); }
 
   // A mixed-mode drill of these minutes, started with the mouse on " 3 X 7=".
   void StartDrill(const QString& minutes) {
@@ -121,26 +113,11 @@ class DrillWindow : public ::testing::Test {
            Get("Frame1")->isEnabled() && !window_->Timer("Timer1")->isActive();
   }
 
+  quizcore::testing::SuppliedUniforms uniforms_;
   Form1 form_;
   std::unique_ptr<FormWindow> window_;
 
  private:
-  // r = (value - 1) / span draws value; the top value's r lies just below 1.
-  void Supply(int value, int span) {
-    const double steps = value == 1 + span ? span - 0.25 : value - 1;
-    supplied_.push_back(static_cast<float>(steps / span));
-  }
-  float NextSupplied() {
-    if (supplied_.empty()) {
-      ADD_FAILURE() << "the drill drew more numbers than were supplied";
-      return 0;
-    }
-    const float r = supplied_.front();
-    supplied_.pop_front();
-    return r;
-  }
-
-  std::deque<float> supplied_;
   char32_t separator_ = U'.';
 };
 
