@@ -12,21 +12,36 @@ namespace {
 // letters, where the pupil is adding them.
 Control StrandLabel(std::string name, std::string frame, int top, int tabIndex,
                     quizcore::Label& model) {
-  return {.Type = Kind::Label, .Name = std::move(name), .Container = std::move(frame), .Left = 120,
-          .Top = top, .Width = 7335, .Height = 255, .TabIndex = tabIndex, .Model = &model,
+  return {.Type = Kind::Label,
+          .Name = std::move(name),
+          .Container = std::move(frame),
+          .Left = 120,
+          .Top = top,
+          .Width = 7335,
+          .Height = 255,
+          .TabIndex = tabIndex,
+          .Model = &model,
           .Shown = Overflow::ShowEnd};
 }
 
 Control NucleotideButton(Form1& f, int index, std::u32string caption, int left, int tabIndex) {
-  return {.Type = Kind::CommandButton, .Name = "Command1", .Index = index, .Left = left,
-          .Top = 4080, .Width = 855, .Height = 375, .Caption = std::move(caption),
-          .TabIndex = tabIndex, .Model = &f.Command1[index],
+  return {.Type = Kind::CommandButton,
+          .Name = "Command1",
+          .Index = index,
+          .Left = left,
+          .Top = 4080,
+          .Width = 855,
+          .Height = 375,
+          .Caption = std::move(caption),
+          .TabIndex = tabIndex,
+          .Model = &f.Command1[index],
           .OnClick = [&f, index] { f.Command1_Click(index); },
           .OnKeyPress = [&f, index](int keyAscii) { f.Command1_KeyPress(index, keyAscii); }};
 }
 
 }  // namespace
 
+// clang-format off
 quizcore::window::Table WindowTable(Form1& f) {
   return {
       .Window = {.Caption = U"ДНК", .ClientWidth = 7860, .ClientHeight = 4545,
@@ -61,5 +76,6 @@ quizcore::window::Table WindowTable(Form1& f) {
           StrandLabel("Label1", "Frame1", 240, 1, f.Label1),
       }};
 }
+// clang-format on
 
 }  // namespace dna_builder

@@ -15,46 +15,90 @@ const Font kQuestionFont{.Name = "MS Sans Serif", .Points = 12};
 // The boxes keep the highlight-text background even if the pupil's theme
 // gives text boxes another one.
 Control AnswerBox(Form1& f, int index, int left, int top) {
-  return {.Type = Kind::TextBox, .Name = "Text1", .Index = index, .Left = left, .Top = top,
-          .Width = 2055, .Height = 285, .TabIndex = index, .Model = &f.Text1[index],
+  return {.Type = Kind::TextBox,
+          .Name = "Text1",
+          .Index = index,
+          .Left = left,
+          .Top = top,
+          .Width = 2055,
+          .Height = 285,
+          .TabIndex = index,
+          .Model = &f.Text1[index],
           .BackColor = SystemColor::HighlightText};
 }
 
 Control Mark(Form1& f, int index, int left, int top, int tabIndex) {
-  return {.Type = Kind::Label, .Name = "Label11", .Index = index, .Left = left, .Top = top,
-          .Width = 135, .Height = 255, .TabIndex = tabIndex, .Model = &f.Label11[index]};
+  return {.Type = Kind::Label,
+          .Name = "Label11",
+          .Index = index,
+          .Left = left,
+          .Top = top,
+          .Width = 135,
+          .Height = 255,
+          .TabIndex = tabIndex,
+          .Model = &f.Label11[index]};
 }
 
 // A formula's left-hand side; its exponents are separate small labels laid
 // over it, so both are transparent and both texts show.
 Control Question(int index, std::u32string caption, int left, int top, int width, int tabIndex) {
-  return {.Type = Kind::Label, .Name = "Label1", .Index = index, .Left = left, .Top = top,
-          .Width = width, .Height = 300, .Caption = std::move(caption), .TabIndex = tabIndex,
-          .TextFont = kQuestionFont, .ForeColor = SystemColor::WindowText};
+  return {.Type = Kind::Label,
+          .Name = "Label1",
+          .Index = index,
+          .Left = left,
+          .Top = top,
+          .Width = width,
+          .Height = 300,
+          .Caption = std::move(caption),
+          .TabIndex = tabIndex,
+          .TextFont = kQuestionFont,
+          .ForeColor = SystemColor::WindowText};
 }
 
 Control Exponent(int index, std::u32string caption, int left, int top, int width, int tabIndex) {
-  return {.Type = Kind::Label, .Name = "Label2", .Index = index, .Left = left, .Top = top,
-          .Width = width, .Height = 255, .Caption = std::move(caption), .TabIndex = tabIndex,
+  return {.Type = Kind::Label,
+          .Name = "Label2",
+          .Index = index,
+          .Left = left,
+          .Top = top,
+          .Width = width,
+          .Height = 255,
+          .Caption = std::move(caption),
+          .TabIndex = tabIndex,
           .ForeColor = SystemColor::WindowText};
 }
 
 Control FixedLabel(std::string name, int index, std::u32string caption, int left, int top,
                    int width, int tabIndex) {
-  return {.Type = Kind::Label, .Name = std::move(name), .Index = index, .Left = left, .Top = top,
-          .Width = width, .Height = 255, .Caption = std::move(caption), .TabIndex = tabIndex};
+  return {.Type = Kind::Label,
+          .Name = std::move(name),
+          .Index = index,
+          .Left = left,
+          .Top = top,
+          .Width = width,
+          .Height = 255,
+          .Caption = std::move(caption),
+          .TabIndex = tabIndex};
 }
 
 Control ModelLabel(std::string name, std::u32string caption, int left, int top, int width,
                    int tabIndex, quizcore::Label& model) {
-  return {.Type = Kind::Label, .Name = std::move(name), .Left = left, .Top = top, .Width = width,
-          .Height = 255, .Caption = std::move(caption), .TabIndex = tabIndex, .Model = &model};
+  return {.Type = Kind::Label,
+          .Name = std::move(name),
+          .Left = left,
+          .Top = top,
+          .Width = width,
+          .Height = 255,
+          .Caption = std::move(caption),
+          .TabIndex = tabIndex,
+          .Model = &model};
 }
 
 }  // namespace
 
-// Rows in the order the window creates them: a later label is painted over an
-// earlier one where they overlap.
+// Rows in the order the window creates them: where labels overlap, the one
+// listed first is drawn on top, so a question hides the exponent inside its box.
+// clang-format off
 quizcore::window::Table WindowTable(Form1& f) {
   return {
       .Window = {.Caption = U"Test6", .ClientWidth = 7335, .ClientHeight = 6855},
@@ -107,5 +151,6 @@ quizcore::window::Table WindowTable(Form1& f) {
           Exponent(5, U"3      3", 4080, 4080, 735, 7),
       }};
 }
+// clang-format on
 
 }  // namespace formulatest

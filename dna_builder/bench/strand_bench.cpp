@@ -27,8 +27,8 @@ void KeyPressOnALongStrand(benchmark::State& state) {
   QTest::mouseClick(open.window.Widget("Command2"), Qt::LeftButton);  // derived strands as long
   open.button->setFocus();
   for (auto _ : state) {
-    QTest::sendKeyEvent(QTest::Press, open.button, static_cast<Qt::Key>(0x0410), QStringLiteral("А"),
-                        Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Press, open.button, static_cast<Qt::Key>(0x0410),
+                        QStringLiteral("А"), Qt::NoModifier);
     QTest::keyClick(open.button, Qt::Key_Backspace);
   }
   state.SetComplexityN(state.range(0));

@@ -1,6 +1,8 @@
 // The strand builder's window on the offscreen platform: its controls as laid
 // out, the focus and Tab order, keys typed on the nucleotide buttons, and a
 // strand built and derived with real events.
+#include "window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +12,6 @@
 
 #include "form.h"
 #include "form_window.h"
-#include "window.h"
 #include "window_probe.h"
 
 namespace dna_builder {
@@ -43,7 +44,9 @@ TEST_F(DnaWindow, ControlsStandAsLaidOut) {
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("ДНК"));
   EXPECT_EQ(window_->size(), QSize(524, 303));
   EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
-  EXPECT_FALSE(window_->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(window_->windowFlags() &
+               (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+  // clang-format off
   quizcore::window::testing::ExpectControls(*window_, {
       {"Frame3", -1, 120, 3000, 7575, 975, "Измерения"},
       {"Label8", -1, 120, 600, 7335, 255, ""},
@@ -63,20 +66,24 @@ TEST_F(DnaWindow, ControlsStandAsLaidOut) {
       {"Label3", -1, 120, 600, 7335, 255, ""},
       {"Label1", -1, 120, 240, 7335, 255, ""},
   });
+  // clang-format on
   const std::vector<std::pair<std::string, std::string>> containers = {
       {"Label1", "Frame1"}, {"Label3", "Frame1"}, {"Label2", "Frame2"}, {"Label4", "Frame2"},
       {"Label5", "Frame2"}, {"Label6", "Frame2"}, {"Label7", "Frame3"}, {"Label8", "Frame3"}};
-  for (const auto& [label, frame] : containers) EXPECT_EQ(Get(label)->parentWidget(), Get(frame)) << label;
+  for (const auto& [label, frame] : containers)
+    EXPECT_EQ(Get(label)->parentWidget(), Get(frame)) << label;
 }
 
 TEST_F(DnaWindow, FocusStartsOnЦитозинAndTabSkipsTheDisabledОтмена) {
   EXPECT_EQ(FocusedName(), "Command1(0)");
-  EXPECT_EQ(TabChain(*window_, 5), (std::vector<QString>{"Command1(1)", "Command1(2)", "Command1(3)",
-                                                          "Command2", "Command1(0)"}));
+  EXPECT_EQ(TabChain(*window_, 5),
+            (std::vector<QString>{"Command1(1)", "Command1(2)", "Command1(3)", "Command2",
+                                  "Command1(0)"}));
   Type("Ц");
   EXPECT_TRUE(Get("Command3")->isEnabled());
-  EXPECT_EQ(TabChain(*window_, 6), (std::vector<QString>{"Command1(1)", "Command1(2)", "Command1(3)",
-                                                          "Command2", "Command3", "Command1(0)"}));
+  EXPECT_EQ(TabChain(*window_, 6),
+            (std::vector<QString>{"Command1(1)", "Command1(2)", "Command1(3)", "Command2",
+                                  "Command3", "Command1(0)"}));
 }
 
 TEST_F(DnaWindow, LettersTypedOnANucleotideButtonBuildTheStrand) {
@@ -118,10 +125,14 @@ TEST_F(DnaWindow, ClickingTheButtonsAndПускShowsEveryStrand) {
   for (int index : {0, 1, 2, 3}) Click("Command1", index);
   EXPECT_EQ(FocusedName(), "Command1(3)");
   Click("Command2");
-  const std::vector<std::pair<std::string, QString>> shown = {
-      {"Label1", "ЦАТГ"}, {"Label2", "ЦАТГ"}, {"Label3", "ГТАЦ"}, {"Label4", "ГУАЦ"},
-      {"Label5", "ГТАЦ"}, {"Label6", "ЦАУГ"}, {"Label7", "D= 13.6 Анкстрем"},
-      {"Label8", "M= 1200 А. Е. У."}};
+  const std::vector<std::pair<std::string, QString>> shown = {{"Label1", "ЦАТГ"},
+                                                              {"Label2", "ЦАТГ"},
+                                                              {"Label3", "ГТАЦ"},
+                                                              {"Label4", "ГУАЦ"},
+                                                              {"Label5", "ГТАЦ"},
+                                                              {"Label6", "ЦАУГ"},
+                                                              {"Label7", "D= 13.6 Анкстрем"},
+                                                              {"Label8", "M= 1200 А. Е. У."}};
   for (const auto& [label, text] : shown) {
     EXPECT_EQ(Shown(label), text) << label;
     EXPECT_EQ(quizcore::window::testing::AccessibleName(*Get(label)), text) << label;

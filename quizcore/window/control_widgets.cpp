@@ -114,12 +114,14 @@ BuiltControl BuildTextBox(const Control& row, QWidget* container) {
   // the window's own writes must not echo back into it.
   auto shown = std::make_shared<std::optional<std::u32string>>();
   auto writing = std::make_shared<bool>(false);
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [model, shown, writing](const QString& text) {
-    if (*writing) return;
-    model->Text = ToText(text);
-    *shown = model->Text;
-  });
-  auto show = [edit, model, shown, writing, enabled = FlagShown(), visible = FlagShown()]() mutable {
+  QObject::connect(edit, &QLineEdit::textChanged, edit,
+                   [model, shown, writing](const QString& text) {
+                     if (*writing) return;
+                     model->Text = ToText(text);
+                     *shown = model->Text;
+                   });
+  auto show = [edit, model, shown, writing, enabled = FlagShown(),
+               visible = FlagShown()]() mutable {
     if (*shown != model->Text) {
       *shown = model->Text;
       *writing = true;
@@ -189,10 +191,10 @@ BuiltControl BuildFrame(const Control& row, QWidget* container) {
   PlaceWidget(frame, row);
   // The caption sits on the border line near the top, as the tables place the
   // frame's controls from just below it.
-  frame->setStyleSheet(QStringLiteral(
-      "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-      " left: 6px; padding: 0 2px; }"));
+  frame->setStyleSheet(
+      QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+                     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                     " left: 6px; padding: 0 2px; }"));
   auto* model = ModelOf<quizcore::Frame>(row);
   if (!model) return {frame, frame, {}};
   auto show = [frame, model, enabled = FlagShown()]() mutable {

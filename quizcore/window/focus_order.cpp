@@ -9,7 +9,8 @@ namespace {
 bool IsUnchosenOptionOfChosenGroup(const QWidget* widget) {
   const auto* option = qobject_cast<const QRadioButton*>(widget);
   if (!option || option->isChecked()) return false;
-  const auto siblings = option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+  const auto siblings =
+      option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
   return std::any_of(siblings.begin(), siblings.end(),
                      [](const QRadioButton* sibling) { return sibling->isChecked(); });
 }

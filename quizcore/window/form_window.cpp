@@ -38,7 +38,8 @@ bool IsEnter(const QKeyEvent& key) {
 
 }  // namespace
 
-FormWindow::FormWindow(const Table& table, QWidget* parent) : QWidget(parent, FlagsOf(table.Window)) {
+FormWindow::FormWindow(const Table& table, QWidget* parent)
+    : QWidget(parent, FlagsOf(table.Window)) {
   const Form& form = table.Window;
   setWindowTitle(ToQString(form.Caption));
   setFont(ToQFont(DefaultFont()));
@@ -65,7 +66,8 @@ void FormWindow::Build(const std::vector<Control>& rows) {
   std::vector<std::pair<int, QWidget*>> tabbed;
   for (const Control* row : ordered) {
     QWidget* container = this;
-    if (!row->Container.empty()) container = qobject_cast<QWidget*>(objects_.at(ObjectName(row->Container, -1)));
+    if (!row->Container.empty())
+      container = qobject_cast<QWidget*>(objects_.at(ObjectName(row->Container, -1)));
     BuiltControl built = BuildControl(*row, container, deliver);
     objects_[built.object->objectName()] = built.object;
     if (built.Show) shows_.push_back(std::move(built.Show));

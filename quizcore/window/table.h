@@ -13,7 +13,17 @@
 
 namespace quizcore::window {
 
-enum class Kind { Label, TextBox, CommandButton, CheckBox, OptionButton, Frame, Line, Image, Timer };
+enum class Kind {
+  Label,
+  TextBox,
+  CommandButton,
+  CheckBox,
+  OptionButton,
+  Frame,
+  Line,
+  Image,
+  Timer
+};
 
 enum class BorderStyle {
   FixedSingle = 1,  // no resizing, no maximise or minimise
@@ -46,32 +56,32 @@ enum class Overflow {
   ShowEnd,  // the newest characters at the end, after an ellipsis
 };
 
-using Binding = std::variant<std::monostate, quizcore::Label*, quizcore::TextBox*,
-                             quizcore::CommandButton*, quizcore::CheckBox*,
-                             quizcore::OptionButton*, quizcore::Frame*, quizcore::Timer*>;
+using Binding =
+    std::variant<std::monostate, quizcore::Label*, quizcore::TextBox*, quizcore::CommandButton*,
+                 quizcore::CheckBox*, quizcore::OptionButton*, quizcore::Frame*, quizcore::Timer*>;
 
 struct Control {
   Kind Type = Kind::Label;
-  std::string Name{};           // "Command1"
-  int Index = -1;             // the member's index in a control array, -1 for none
-  std::string Container{};      // "" for the form, else the name of a frame
-  int Left = 0;               // twips, relative to the container's client area
+  std::string Name{};       // "Command1"
+  int Index = -1;           // the member's index in a control array, -1 for none
+  std::string Container{};  // "" for the form, else the name of a frame
+  int Left = 0;             // twips, relative to the container's client area
   int Top = 0;
   int Width = 0;
   int Height = 0;
   int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // lines only
-  std::u32string Caption{};     // a fixed caption; state captions live in the model
+  std::u32string Caption{};            // a fixed caption; state captions live in the model
   int TabIndex = -1;
   std::optional<Font> TextFont{};  // the form's default font when unset
-  Binding Model{};              // the model control the widget shows and edits
+  Binding Model{};                 // the model control the widget shows and edits
   std::function<void()> OnClick{};
   std::function<void(int keyAscii)> OnKeyPress{};
   std::function<void()> OnTimer{};
-  bool Default = false;       // Enter clicks it unless another button has the focus
+  bool Default = false;  // Enter clicks it unless another button has the focus
   SystemColor ForeColor = SystemColor::Default;
   SystemColor BackColor = SystemColor::Default;
   Overflow Shown = Overflow::ClipEnd;
-  std::string Picture{};        // images: a bitmap shipped with the program
+  std::string Picture{};  // images: a bitmap shipped with the program
 };
 
 struct Table {

@@ -13,7 +13,9 @@
 #include "form_window.h"
 
 // Failure messages show Qt's texts as text, not as bytes.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace quizcore::window::testing {
 

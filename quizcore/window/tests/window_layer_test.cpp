@@ -43,6 +43,7 @@ struct SampleForm {
   std::vector<int> KeyCodes;
 };
 
+// clang-format off
 Table SampleTable(SampleForm& f, BorderStyle border = BorderStyle::FixedSingle) {
   auto call = [&f](std::string name) { return [&f, name] { f.Calls.push_back(name); }; };
   return Table{
@@ -85,6 +86,7 @@ Table SampleTable(SampleForm& f, BorderStyle border = BorderStyle::FixedSingle) 
            }},
       }};
 }
+// clang-format on
 
 class WindowLayer : public ::testing::Test {
  protected:
