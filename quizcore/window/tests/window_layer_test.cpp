@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "fonts.h"
@@ -379,6 +380,45 @@ TEST(StoredFonts, MapToInstalledFontsWithCyrillic) {
     EXPECT_NEAR(resolved.pointSizeF(), c.stored.Points, 0.5);  // whole pixels on screen
     EXPECT_TRUE(QFontMetrics(font).inFontUcs4(U'Ж'));
   }
+}
+
+// Pictures and lines are drawn on the form: a bitmap at its natural size in a
+// single border, a line from its first point to its second.
+TEST(DrawnControls, PictureAtNaturalSizeAndLineBetweenItsPoints) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString bitmap = folder.filePath(QStringLiteral("picture.bmp"));
+  QImage picture(132, 190, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(bitmap));
+  const Table table{
+      .Window = {.Caption = U"Рисунки", .ClientWidth = 4500, .ClientHeight = 3600},
+      .Controls = {
+          {.Type = Kind::Image,
+           .Name = "Image1",
+           .Left = 120,
+           .Top = 120,
+           .Width = 2040,
+           .Height = 2910,
+           .Picture = bitmap.toStdString()},
+          {.Type = Kind::Line, .Name = "Line1", .X1 = 2400, .Y1 = 300, .X2 = 3000, .Y2 = 1200}}};
+  FormWindow window(table);
+  ASSERT_TRUE(testing::ShowActive(window));
+
+  auto* image = qobject_cast<QLabel*>(window.Widget("Image1"));
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(GeometryInTwips(*image), QRect(120, 120, 2040, 2910));
+  EXPECT_EQ(image->pixmap().size(), QSize(132, 190));
+  const QImage shown = image->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::darkGreen));
+
+  QWidget* line = window.Widget("Line1");
+  ASSERT_NE(line, nullptr);
+  const QImage drawn = line->grab().toImage();
+  const QColor ink = line->palette().color(QPalette::WindowText);
+  EXPECT_EQ(drawn.pixelColor(0, 0), ink);
+  EXPECT_EQ(drawn.pixelColor(drawn.width() - 1, drawn.height() - 1), ink);
+  EXPECT_NE(drawn.pixelColor(drawn.width() - 1, 0), ink);
 }
 
 TEST_F(WindowLayer, ScreenReadersGetRolesAndCaptions) {
