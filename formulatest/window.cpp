@@ -39,8 +39,8 @@ Control Mark(Form1& f, int index, int left, int top, int tabIndex) {
           .Model = &f.Label11[index]};
 }
 
-// A formula's left-hand side; its exponents are separate small labels laid
-// over it, so both are transparent and both texts show.
+// A formula's left-hand side; its exponents are separate small labels raised
+// above its right end.
 Control Question(int index, std::u32string caption, int left, int top, int width, int tabIndex) {
   return {.Type = Kind::Label,
           .Name = "Label1",
