@@ -39,35 +39,6 @@ Control Mark(Form1& f, int index, int left, int top, int tabIndex) {
           .Model = &f.Label11[index]};
 }
 
-// A formula's left-hand side; its exponents are separate small labels raised
-// above its right end.
-Control Question(int index, std::u32string caption, int left, int top, int width, int tabIndex) {
-  return {.Type = Kind::Label,
-          .Name = "Label1",
-          .Index = index,
-          .Left = left,
-          .Top = top,
-          .Width = width,
-          .Height = 300,
-          .Caption = std::move(caption),
-          .TabIndex = tabIndex,
-          .TextFont = kQuestionFont,
-          .ForeColor = SystemColor::WindowText};
-}
-
-Control Exponent(int index, std::u32string caption, int left, int top, int width, int tabIndex) {
-  return {.Type = Kind::Label,
-          .Name = "Label2",
-          .Index = index,
-          .Left = left,
-          .Top = top,
-          .Width = width,
-          .Height = 255,
-          .Caption = std::move(caption),
-          .TabIndex = tabIndex,
-          .ForeColor = SystemColor::WindowText};
-}
-
 Control FixedLabel(std::string name, int index, std::u32string caption, int left, int top,
                    int width, int tabIndex) {
   return {.Type = Kind::Label,
@@ -79,6 +50,22 @@ Control FixedLabel(std::string name, int index, std::u32string caption, int left
           .Height = 255,
           .Caption = std::move(caption),
           .TabIndex = tabIndex};
+}
+
+// A formula's left-hand side, in the question font; its exponents are separate
+// small labels raised above its right end. Both take the window-text colour.
+Control Question(int index, std::u32string caption, int left, int top, int width, int tabIndex) {
+  Control row = FixedLabel("Label1", index, std::move(caption), left, top, width, tabIndex);
+  row.Height = 300;
+  row.TextFont = kQuestionFont;
+  row.ForeColor = SystemColor::WindowText;
+  return row;
+}
+
+Control Exponent(int index, std::u32string caption, int left, int top, int width, int tabIndex) {
+  Control row = FixedLabel("Label2", index, std::move(caption), left, top, width, tabIndex);
+  row.ForeColor = SystemColor::WindowText;
+  return row;
 }
 
 Control ModelLabel(std::string name, std::u32string caption, int left, int top, int width,
