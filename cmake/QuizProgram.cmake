@@ -61,6 +61,22 @@ function(quiz_add_program_tests name)
   add_executable(${name}_window_tests ${ARG_WINDOW})
   target_link_libraries(${name}_window_tests PRIVATE ${name}_window quizcore_window_testing)
   gtest_discover_tests(${name}_window_tests DISCOVERY_TIMEOUT 30)
+
+  quiz_add_monkey_test(${name})
+endfunction()
+
+# quiz_add_monkey_test(<name>)
+# <name>_monkey: the layer's monkey on the program's real window, offscreen,
+# from a fixed seed (QUIZ_MONKEY_SEED and QUIZ_MONKEY_EVENTS replay a fault it
+# reports). quiz_add_program_tests adds it for every program.
+function(quiz_add_monkey_test name)
+  set(QUIZ_PROGRAM ${name})
+  set(made ${CMAKE_CURRENT_BINARY_DIR}/generated/${name}_monkey.cpp)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/program_monkey.cpp.in ${made} @ONLY)
+  add_executable(${name}_monkey ${made})
+  target_link_libraries(${name}_monkey PRIVATE ${name}_window quizcore_window_testing)
+  add_test(NAME ${name}_monkey COMMAND ${name}_monkey)
+  set_tests_properties(${name}_monkey PROPERTIES TIMEOUT 300)
 endfunction()
 
 # quiz_add_smoke_test(<name> TITLE <caption> SIZE <WxH> [KEYS <keysyms>] [REGION <WxH+X+Y>]

@@ -17,6 +17,7 @@
 #include "line_widget.h"
 #include "qt_text.h"
 #include "twips.h"
+#include "whole_characters.h"
 
 namespace quizcore::window {
 namespace {
@@ -109,6 +110,7 @@ BuiltControl Build(const TextBoxRow& row, QWidget* container, const Deliver&) {
   auto* edit = new QLineEdit(container);
   Place(edit, row);
   edit->setMaxLength(static_cast<int>(quizcore::TextBox::MaxLength));
+  edit->setValidator(new WholeCharacters(edit));
   SetColor(edit, QPalette::Base, row.BackColor);
   if (!row.AccessibleName.empty()) edit->setAccessibleName(ToQString(row.AccessibleName));
   quizcore::TextBox* model = row.Model;

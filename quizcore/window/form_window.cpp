@@ -117,8 +117,15 @@ void FormWindow::Tick(const std::string& timerName) {
 
 void FormWindow::Run(const std::function<void()>& handler) {
   if (!handler) return;
-  handler();
-  ShowModel();
+  const auto run = [&] {
+    handler();
+    ShowModel();
+  };
+  if (wrapRuns_) {
+    wrapRuns_(run);
+  } else {
+    run();
+  }
 }
 
 void FormWindow::ShowModel() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "table.h"
@@ -26,6 +27,11 @@ class FormWindow : public QWidget {
   // Runs a timer's handler exactly as its tick does, so that tests can advance
   // time instead of waiting for it.
   void Tick(const std::string& timerName);
+
+  // Tests wrap every delivery of a handler, the showing of the model after it
+  // included, for instance to time it; the wrapper calls `run` once.
+  using RunWrapper = std::function<void(const std::function<void()>& run)>;
+  void WrapRuns(RunWrapper wrapper) { wrapRuns_ = std::move(wrapper); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +54,7 @@ class FormWindow : public QWidget {
   std::vector<QWidget*> tabOrder_;
   QPushButton* defaultButton_ = nullptr;
   bool focusedOnce_ = false;
+  RunWrapper wrapRuns_;
 };
 
 }  // namespace quizcore::window

@@ -1,0 +1,61 @@
+#include "handler_time.h"
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <ctime>
+
+namespace quizcore::window::testing {
+namespace {
+
+using std::chrono::nanoseconds;
+
+nanoseconds ThreadCpu() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + nanoseconds(now.tv_nsec);
+}
+
+long InvoluntarySwitches() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nivcsw;
+}
+
+std::string Milliseconds(nanoseconds time) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f ms",
+                std::chrono::duration<double, std::milli>(time).count());
+  return text;
+}
+
+}  // namespace
+
+Stopwatch::Stopwatch()
+    : wall_(std::chrono::steady_clock::now()),
+      cpu_(ThreadCpu()),
+      switches_(InvoluntarySwitches()) {}
+
+Took Stopwatch::Stop() const {
+  return {.Wall = std::chrono::steady_clock::now() - wall_,
+          .Cpu = ThreadCpu() - cpu_,
+          .Preempted = InvoluntarySwitches() != switches_};
+}
+
+bool OverLimit(const Took& took, std::chrono::milliseconds limit) {
+  return took.Cpu > limit || (took.Wall > limit && !took.Preempted);
+}
+
+std::chrono::milliseconds EventLimitForThisBuild() {
+#if defined(__SANITIZE_ADDRESS__)
+  return kFrozen;
+#else
+  return kHandlerLimit;
+#endif
+}
+
+std::string Describe(const Took& took) {
+  return Milliseconds(took.Wall) + " (running " + Milliseconds(took.Cpu) + ")";
+}
+
+}  // namespace quizcore::window::testing

@@ -1,0 +1,46 @@
+#pragma once
+// The time a step takes on the user-interface thread, judged against a limit
+// in a way that a busy machine cannot fail: the step is too slow when it ran
+// on the processor for longer than the limit, or when it took longer on the
+// clock while nothing else was given the processor (then it waited itself).
+#include <chrono>
+#include <string>
+
+namespace quizcore::window::testing {
+
+struct Took {
+  std::chrono::nanoseconds Wall{};
+  std::chrono::nanoseconds Cpu{};
+  bool Preempted = false;  // the system gave the processor to another meanwhile
+};
+
+class Stopwatch {
+ public:
+  Stopwatch();
+  Took Stop() const;
+
+ private:
+  std::chrono::steady_clock::time_point wall_;
+  std::chrono::nanoseconds cpu_;
+  long switches_;
+};
+
+bool OverLimit(const Took& took, std::chrono::milliseconds limit);
+
+// What every handler a window runs may take, in every build.
+inline constexpr std::chrono::milliseconds kHandlerLimit{100};
+
+// Longer than this, a window is frozen.
+inline constexpr std::chrono::milliseconds kFrozen{1000};
+
+// What a whole event may take, the toolkit's own layout and painting
+// included: the handlers' limit in an optimised build. Under the sanitizers
+// the toolkit's code is not instrumented but allocates through their
+// allocator, which makes its text layout several times slower; there only a
+// frozen window fails, and the optimised build holds the limit.
+std::chrono::milliseconds EventLimitForThisBuild();
+
+// "12.34 ms (running 12.30 ms)"
+std::string Describe(const Took& took);
+
+}  // namespace quizcore::window::testing

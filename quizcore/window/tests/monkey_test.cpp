@@ -1,0 +1,368 @@
+// The monkey and the checks it makes after every event, on small windows of
+// their own: each check finds the fault it is for, the monkey reports a slow
+// handler, a window that does not show its model and a failed number with the
+// seed and the events that led there, keeps the clocks itself and replays a
+// run exactly from its seed.
+#include "monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "form_window.h"
+#include "random_text.h"
+#include "window_checks.h"
+#include "window_probe.h"
+
+namespace quizcore::window {
+namespace {
+
+using testing::FocusProblem;
+using testing::ModelShownProblems;
+using testing::MonkeyOptions;
+using testing::MonkeyReport;
+using testing::MonkeyWindow;
+using testing::NotANumberShown;
+using testing::RunMonkey;
+
+// A form with a control of every kind that has a model, and the handlers the
+// tests give it.
+struct Controls {
+  quizcore::Label Caption{U"Счёт"};
+  quizcore::TextBox Answer;
+  quizcore::CommandButton Go;
+  quizcore::CheckBox Tick;
+  quizcore::OptionButton First{.Value = true};
+  quizcore::OptionButton Second;
+  quizcore::Frame Box;
+  quizcore::Timer Clock{.Interval = 1000, .Enabled = true};
+  quizcore::Timer Soon{.Interval = 1, .Enabled = true};
+  std::function<void()> OnGo = [] {};
+  std::function<void()> OnClock = [] {};
+  std::function<void()> OnSoon = [] {};
+};
+
+// clang-format off
+Table ControlsTable(Controls& f) {
+  return Table{
+      .Window = {.Caption = U"Проба", .ClientWidth = 6000, .ClientHeight = 3000},
+      .Controls = {
+          LabelRow{.Name = "Label1", .At = {.Left = 120, .Top = 120, .Width = 1800, .Height = 255},
+                   .TabIndex = 0, .Model = &f.Caption},
+          TextBoxRow{.Name = "Text1", .At = {.Left = 120, .Top = 480, .Width = 1800, .Height = 285},
+                     .TabIndex = 1, .Model = &f.Answer, .AskedBy = "Label1"},
+          CommandButtonRow{.Name = "Command1", .At = {.Left = 2040, .Top = 480, .Width = 1800, .Height = 1500},
+                           .Caption = U"Начать", .TabIndex = 2, .Model = &f.Go,
+                           .OnClick = [&f] { f.OnGo(); }},
+          CheckBoxRow{.Name = "Check1", .At = {.Left = 120, .Top = 960, .Width = 1800, .Height = 285},
+                      .Caption = U"Флажок", .TabIndex = 3, .Model = &f.Tick},
+          FrameRow{.Name = "Frame1", .At = {.Left = 120, .Top = 1320, .Width = 1800, .Height = 1200},
+                   .Caption = U"Выбор", .TabIndex = 4, .Model = &f.Box},
+          OptionButtonRow{.Name = "Option1", .Container = "Frame1",
+                          .At = {.Left = 120, .Top = 240, .Width = 1500, .Height = 255},
+                          .Caption = U"Первый", .TabIndex = 5, .Model = &f.First},
+          OptionButtonRow{.Name = "Option2", .Container = "Frame1",
+                          .At = {.Left = 120, .Top = 600, .Width = 1500, .Height = 255},
+                          .Caption = U"Второй", .TabIndex = 6, .Model = &f.Second},
+          TimerRow{.Name = "Timer1", .Model = &f.Clock, .OnTimer = [&f] { f.OnClock(); }},
+          TimerRow{.Name = "Timer2", .Model = &f.Soon,
+                   .OnTimer = [&f] {
+                     f.OnSoon();
+                     f.Soon.Enabled = false;
+                   }},
+      }};
+}
+// clang-format on
+
+struct ControlsWindow : MonkeyWindow {
+  explicit ControlsWindow(const std::function<void(Controls&, FormWindow&)>& prepare = {})
+      : table(ControlsTable(form)), window(table) {
+    if (prepare) prepare(form, window);
+  }
+  FormWindow& Window() override { return window; }
+  const Table& Rows() override { return table; }
+
+  Controls form;
+  Table table;
+  FormWindow window;
+};
+
+class WindowChecks : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(testing::ShowActive(shown_.window)); }
+
+  template <typename W = QWidget>
+  W* Get(const std::string& name) {
+    return qobject_cast<W*>(shown_.window.Widget(name));
+  }
+
+  // A widget changed with its signals blocked, so that the model does not
+  // hear of it.
+  template <typename W>
+  W* Behind(W* widget) {
+    blocked_ = std::make_unique<QSignalBlocker>(widget);
+    return widget;
+  }
+  std::unique_ptr<QSignalBlocker> blocked_;
+
+  ControlsWindow shown_;
+};
+
+TEST_F(WindowChecks, FindEveryPropertyThatDiffersFromItsModel) {
+  ASSERT_EQ(ModelShownProblems(shown_.window, shown_.table), std::vector<std::string>{});
+  // Each change is made behind the model's back and undone after.
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    std::function<void()> undo;
+    std::string found;  // the start of the one problem reported
+  };
+  const std::vector<Case> cases = {
+      {"caption", [&] { Get<QLabel>("Label1")->setText("Сч"); },
+       [&] { Get<QLabel>("Label1")->setText("Счёт"); }, "Label1.Caption (drawn): shows \"Сч\""},
+      {"text", [&] { Behind(Get<QLineEdit>("Text1"))->setText("7"); },
+       [&] { Behind(Get<QLineEdit>("Text1"))->setText(""); },
+       "Text1.Text: shows \"7\", model holds \"\""},
+      {"long text, quoted from where it differs",
+       [&] {
+         shown_.form.Answer.Text = std::u32string(50, U'a') + U"b";
+         Get<QAbstractButton>("Command1")->click();
+         Behind(Get<QLineEdit>("Text1"))->setText(QString(50, u'a') + "c");
+       },
+       [&] { Behind(Get<QLineEdit>("Text1"))->setText(QString(50, u'a') + "b"); },
+       "Text1.Text: shows from unit 42 \"aaaaaaaac\", model holds \"aaaaaaaab\""},
+      {"box visible", [&] { Get("Text1")->hide(); }, [&] { Get("Text1")->show(); },
+       "Text1.Visible: shows false"},
+      {"button enabled", [&] { Get("Command1")->setEnabled(false); },
+       [&] { Get("Command1")->setEnabled(true); }, "Command1.Enabled: shows false"},
+      {"check value", [&] { Behind(Get<QCheckBox>("Check1"))->setChecked(true); },
+       [&] { Behind(Get<QCheckBox>("Check1"))->setChecked(false); },
+       "Check1.Value: shows 1, model holds 0"},
+      {"option value", [&] { shown_.form.First.Value = false; },
+       [&] { shown_.form.First.Value = true; }, "Option1.Value: shows true, model holds false"},
+      {"frame enabled", [&] { shown_.form.Box.Enabled = false; },
+       [&] { shown_.form.Box.Enabled = true; }, "Frame1.Enabled: shows true, model holds false"},
+      {"timer", [&] { shown_.window.Timer("Timer1")->stop(); },
+       [&] { shown_.window.Timer("Timer1")->start(1000); }, "Timer1.Enabled: shows false"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.make();
+    const std::vector<std::string> problems = ModelShownProblems(shown_.window, shown_.table);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems.front().substr(0, c.found.size()), c.found) << problems.front();
+    c.undo();
+    EXPECT_EQ(ModelShownProblems(shown_.window, shown_.table), std::vector<std::string>{});
+  }
+}
+
+// A label that a handler shows hidden, a box emptied: the window shows the
+// model again after the next handler, and the check agrees.
+TEST_F(WindowChecks, AgreeOnceTheWindowShowsTheModel) {
+  shown_.form.OnGo = [&] {
+    shown_.form.Caption = {U"Готово", false};
+    shown_.form.Answer.Text = U"\U0001F600 и ещё";
+    shown_.form.Tick.Value = 1;
+  };
+  Get<QAbstractButton>("Command1")->click();
+  EXPECT_EQ(ModelShownProblems(shown_.window, shown_.table), std::vector<std::string>{});
+  EXPECT_TRUE(Get("Label1")->isHidden());
+}
+
+// A window whose own focus chain claims to move the focus but does not, so
+// that disabling or hiding the focused box leaves the focus on it.
+class StuckFocus : public QWidget {
+ public:
+  StuckFocus() : box(this) {}
+  QLineEdit box;
+
+ protected:
+  bool focusNextPrevChild(bool) override { return true; }
+};
+
+TEST(FocusCheck, FindsTheFocusOnAControlThatCannotHaveIt) {
+  struct Case {
+    const char* state;
+    std::function<void(StuckFocus&)> make;
+    std::string found;
+  };
+  const std::vector<Case> cases = {
+      {"sound", [](StuckFocus&) {}, ""},
+      {"disabled", [](StuckFocus& w) { w.box.setEnabled(false); },
+       "Box has the focus but is disabled"},
+      {"hidden", [](StuckFocus& w) { w.box.hide(); }, "Box has the focus but is hidden"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    StuckFocus window;
+    window.box.setObjectName("Box");
+    ASSERT_TRUE(testing::ShowActive(window));
+    window.box.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &window.box);
+    c.make(window);
+    EXPECT_EQ(FocusProblem(window), c.found);
+  }
+}
+
+TEST_F(WindowChecks, FindNotANumberWhereverItShowsInAnyCase) {
+  EXPECT_EQ(NotANumberShown(shown_.window), std::vector<std::string>{});
+  struct Case {
+    std::u32string caption;
+    std::u32string text;
+    std::vector<std::string> found;
+  };
+  const std::vector<Case> cases = {
+      {U"nan", U"", {"Label1 reads \"nan\""}},
+      {U"Счёт", U"-inf", {"Text1 reads \"-inf\""}},
+      {U"Время: NaN", U" INF", {"Label1 reads \"Время: NaN\"", "Text1 reads \" INF\""}},
+      {U"Ответ 5", U"0,5", {}},
+  };
+  for (const Case& c : cases) {
+    shown_.form.Caption.Caption = c.caption;
+    shown_.form.Answer.Text = c.text;
+    Get<QAbstractButton>("Command1")->click();  // the window shows the model after a handler
+    EXPECT_EQ(NotANumberShown(shown_.window), c.found);
+  }
+}
+
+// ---- The monkey itself.
+
+MonkeyOptions Short(int events) {
+  MonkeyOptions options;
+  options.Seed = 7;
+  options.Events = events;
+  options.EventsPerWindow = 100;
+  options.LongestPaste = 20000;
+  return options;
+}
+
+MonkeyReport RunOn(const std::function<void(Controls&, FormWindow&)>& prepare, int events) {
+  return RunMonkey([prepare] { return std::make_unique<ControlsWindow>(prepare); }, Short(events));
+}
+
+void BusyFor(std::chrono::milliseconds time) {
+  const auto until = std::chrono::steady_clock::now() + time;
+  while (std::chrono::steady_clock::now() < until) {
+  }
+}
+
+TEST(Monkey, ReportsAFaultWithItsSeedAndTheEventsBeforeIt) {
+  struct Case {
+    const char* fault;
+    std::function<void(Controls&, FormWindow&)> prepare;
+    std::string found;  // the start of the fault reported
+  };
+  const std::vector<Case> cases = {
+      {"a slow handler",
+       [](Controls& f, FormWindow&) { f.OnGo = [] { BusyFor(std::chrono::milliseconds(150)); }; },
+       "a handler took"},
+      {"a window that does not show its model",
+       [](Controls& f, FormWindow& w) {
+         f.OnGo = [&w] { qobject_cast<QLabel*>(w.Widget("Label1"))->setText("behind"); };
+       },
+       "the window does not show its model:\n    Label1.Caption (drawn): shows \"behind\""},
+      {"a failed number",
+       [](Controls& f, FormWindow&) { f.OnGo = [&f] { f.Caption.Caption = U"-nan"; }; },
+       "a failed number shows: Label1 reads \"-nan\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const MonkeyReport report = RunOn(c.prepare, 400);
+    ASSERT_EQ(report.Fault.substr(0, c.found.size()), c.found) << report.Fault;
+    EXPECT_LT(report.Sent, 400);
+    // The fault came at the last event sent, which clicked "Начать" one way or another.
+    ASSERT_FALSE(report.LastEvents.empty());
+    EXPECT_EQ(report.LastEvents.back().rfind("#" + std::to_string(report.Sent) + " ", 0), 0u)
+        << report.LastEvents.back();
+    const std::string described = testing::Describe(report, "sample");
+    EXPECT_NE(described.find("replay: QUIZ_MONKEY_SEED=7 QUIZ_MONKEY_EVENTS=" +
+                             std::to_string(report.Sent) + " sample_monkey"),
+              std::string::npos)
+        << described;
+  }
+}
+
+// Long clocks tick only when the monkey ticks them, so every tick is one it
+// counted; a clock that stops itself is counted as run out. Interval 1 timers
+// fire in the event loop as soon as a window opens.
+TEST(Monkey, KeepsTheClocksAndCountsTheirRunOuts) {
+  int ticked = 0;
+  int soons = 0;
+  const MonkeyReport report = RunOn(
+      [&](Controls& f, FormWindow&) {
+        f.OnClock = [&f, &ticked] {
+          if (++ticked % 25 == 0) f.Clock.Enabled = false;
+        };
+        f.OnGo = [&f] { f.Clock.Enabled = true; };
+        f.OnSoon = [&soons] { ++soons; };
+      },
+      2000);
+  ASSERT_EQ(report.Fault, "");
+  EXPECT_EQ(report.Sent, 2000);
+  EXPECT_EQ(report.Windows, 20);
+  EXPECT_GT(report.Ticks, 0);
+  EXPECT_EQ(report.Ticks, ticked);
+  EXPECT_EQ(report.RunOuts, ticked / 25);
+  EXPECT_GT(report.RunOuts, 0);
+  EXPECT_GE(soons, report.Windows);  // at least once in every window
+}
+
+TEST(Monkey, ReplaysARunExactlyFromItsSeed) {
+  const auto run = [] {
+    return RunMonkey([] { return std::make_unique<ControlsWindow>(); }, Short(300));
+  };
+  const MonkeyReport first = run();
+  const MonkeyReport second = run();
+  ASSERT_EQ(first.Fault, "");
+  EXPECT_EQ(first.LastEvents, second.LastEvents);
+  EXPECT_EQ(first.Handlers, second.Handlers);
+  MonkeyOptions other = Short(300);
+  other.Seed = 8;
+  const MonkeyReport third = RunMonkey([] { return std::make_unique<ControlsWindow>(); }, other);
+  EXPECT_NE(first.LastEvents, third.LastEvents);
+}
+
+TEST(RandomText, MixesEveryKindOfCharacterAndNeverSpellsAFailedNumber) {
+  std::mt19937 random(3);
+  const QString text = testing::RandomText(random, 200000);
+  EXPECT_EQ(text.toStdU32String().size(), 200000u);
+  struct Kind {
+    const char* name;
+    std::function<bool(char32_t)> is;
+  };
+  const std::vector<Kind> kinds = {
+      {"NUL", [](char32_t c) { return c == 0; }},
+      {"other control", [](char32_t c) { return c > 0 && c < 0x20; }},
+      {"Cyrillic", [](char32_t c) { return c >= 0x410 && c <= 0x44F; }},
+      {"Latin", [](char32_t c) { return (c | 0x20) >= U'a' && (c | 0x20) <= U'z'; }},
+      {"digit", [](char32_t c) { return c >= U'0' && c <= U'9'; }},
+      {"combining mark", [](char32_t c) { return c >= 0x300 && c <= 0x36F; }},
+      {"Hebrew", [](char32_t c) { return c >= 0x5D0 && c <= 0x5EA; }},
+      {"Arabic", [](char32_t c) { return c >= 0x621 && c <= 0x64A; }},
+      {"right-to-left override", [](char32_t c) { return c == 0x202E; }},
+      {"emoji", [](char32_t c) { return c >= 0x1F600 && c <= 0x1F64F; }},
+      {"beyond the BMP", [](char32_t c) { return c > 0xFFFF; }},
+  };
+  const std::u32string characters = text.toStdU32String();
+  for (const Kind& kind : kinds) {
+    EXPECT_TRUE(std::any_of(characters.begin(), characters.end(), kind.is)) << kind.name;
+  }
+  EXPECT_FALSE(text.contains(QLatin1Char('n'), Qt::CaseInsensitive));
+}
+
+}  // namespace
+}  // namespace quizcore::window
