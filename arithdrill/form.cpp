@@ -12,12 +12,17 @@ namespace arithdrill {
 namespace {
 
 // A minutes text the clock could not count down is refused at the start
-// instead of ending the drill at its first tick.
+// instead of ending the drill at its first tick or never.
 const std::u32string kMinutesRefusal = U"Введите число минут, например 5.";
+
+// From 1E+15 on, PlainText writes minutes with fifteen significant digits,
+// so that one minute less reads the same and the clock stands still: such a
+// drill would never end, and a running drill has no button that stops it.
+constexpr double kMinutesTheClockCounts = 1e15;
 
 bool IsReadableMinutes(const std::u32string& text) {
   const auto minutes = quizcore::TextToNumber(text);
-  return minutes && std::isfinite(*minutes);
+  return minutes && std::isfinite(*minutes) && *minutes < kMinutesTheClockCounts;
 }
 
 // The counts are written by PlainText and always read back; a count that was

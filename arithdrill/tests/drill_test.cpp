@@ -127,13 +127,15 @@ TEST_F(DrillTest, UnsubmittedAnswerStaysInTheBoxAcrossTheRunOut) {
 }
 
 TEST_F(DrillTest, VeryLargeMinutesCountDownAsPlainTextWritesThem) {
-  StartDrill(form_, U"1e300");
-  EXPECT_EQ(form_.Label7.Caption, U"1e300");
+  // The largest the start takes: every whole number below 1E+15 is written
+  // exactly, so the clock takes a minute off at every minute.
+  StartDrill(form_, U"999999999999999");
+  EXPECT_EQ(form_.Label7.Caption, U"999999999999999");
   form_.Timer1_Timer();
-  EXPECT_EQ(form_.Label7.Caption, U"1E+300");
+  EXPECT_EQ(form_.Label7.Caption, U"999999999999998");
   EXPECT_EQ(form_.Label4.Caption, U"59");
   Tick(form_, 60);
-  EXPECT_EQ(form_.Label7.Caption, U"1E+300");
+  EXPECT_EQ(form_.Label7.Caption, U"999999999999997");
   EXPECT_EQ(form_.Label4.Caption, U"59");
   EXPECT_EQ(Flags(form_), kRunning);
 }

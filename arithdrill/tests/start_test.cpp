@@ -44,6 +44,21 @@ TEST_F(DrillTest, StartRefusesMinutesThatAreNotANumber) {
   EXPECT_EQ(Drawn(), 0);
 }
 
+// From 1E+15 minutes on, one minute less is written the same, so the clock
+// would stand still and the drill never end.
+TEST_F(DrillTest, StartRefusesMinutesTheClockCannotCountDown) {
+  quizcore::SetDecimalSeparator(U',');
+  for (const std::u32string minutes : {U"1e300", U"1E+15", U"1000000000000000", U"5e15"}) {
+    SCOPED_TRACE(testing::Message() << "minutes " << testing::PrintToString(minutes));
+    Form1 form;
+    form.Text2.Text = minutes;
+    const auto before = Snapshot(form);
+    form.Command1_Click();
+    EXPECT_EQ(Snapshot(form), before);
+    EXPECT_EQ(form.Label8.Caption, kRefusal);
+  }
+}
+
 TEST_F(DrillTest, StartAcceptsMinutesInTheLocaleForm) {
   const std::vector<MinutesCase> cases = {
       {U',', U"1,5"}, {U'.', U"1.5"}, {U',', U" 5 "}, {U',', U"-3"}, {U',', U"0"},

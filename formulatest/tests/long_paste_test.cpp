@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ namespace {
 using quizcore::window::testing::ClickOn;
 using quizcore::window::testing::Describe;
 using quizcore::window::testing::EventLimitForThisBuild;
+using quizcore::window::testing::HandlerClock;
 using quizcore::window::testing::kFrozen;
 using quizcore::window::testing::kHandlerLimit;
 using quizcore::window::testing::LiveHeapBytes;
@@ -59,30 +61,28 @@ class LongPaste : public quizcore::window::testing::FormWindowTest<Form1> {
  protected:
   void SetUp() override {
     Open();
-    window_->WrapRuns([this](const std::function<void()>& run) {
-      const Stopwatch stopwatch;
-      run();
-      slowestHandler_ = std::max(slowestHandler_, stopwatch.Stop().Cpu);
-    });
+    handlers_ = std::make_unique<HandlerClock>(*window_);
   }
+  void TearDown() override { handlers_.reset(); }
 
   // Runs one step of the pupil's until it shows on screen: every handler it
   // runs keeps the handlers' limit and the whole step `limit`.
   void Timed(const std::string& step, const std::function<void()>& act,
              std::chrono::milliseconds limit = EventLimitForThisBuild()) {
-    slowestHandler_ = {};
+    handlers_->Restart();
     const Stopwatch stopwatch;
     act();
     QApplication::processEvents();
     const Took took = stopwatch.Stop();
     std::printf("  %-40s %s\n", step.c_str(), Describe(took).c_str());
     EXPECT_FALSE(OverLimit(took, limit)) << step << ": " << Describe(took);
-    EXPECT_LE(slowestHandler_, kHandlerLimit) << step;
+    EXPECT_FALSE(OverLimit(handlers_->Slowest(), kHandlerLimit))
+        << step << ": a handler took " << Describe(handlers_->Slowest());
   }
 
   void SelectAll() { PressKey(*window_, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")); }
 
-  std::chrono::nanoseconds slowestHandler_{};
+  std::unique_ptr<HandlerClock> handlers_;
 };
 
 TEST_F(LongPaste, AMegabyteInEveryBoxIsCutQuicklyGradedAndGivesItsMemoryBack) {
@@ -141,6 +141,7 @@ TEST_F(LongPaste, AMegabyteInEveryBoxIsCutQuicklyGradedAndGivesItsMemoryBack) {
       Megabytes(static_cast<double>(LiveHeapBytes()) - static_cast<double>(heapBefore));
   const double openResident =
       Megabytes(static_cast<double>(ResidentBytes()) - static_cast<double>(residentBefore));
+  handlers_.reset();
   window_.reset();
   QApplication::processEvents();
   const double closed =

@@ -58,4 +58,15 @@ std::string Describe(const Took& took) {
   return Milliseconds(took.Wall) + " (running " + Milliseconds(took.Cpu) + ")";
 }
 
+HandlerClock::HandlerClock(FormWindow& window) : window_(window) {
+  window_.WrapRuns([this](const std::function<void()>& run) {
+    const Stopwatch stopwatch;
+    run();
+    const Took took = stopwatch.Stop();
+    if (took.Cpu > slowest_.Cpu) slowest_ = took;
+  });
+}
+
+HandlerClock::~HandlerClock() { window_.WrapRuns({}); }
+
 }  // namespace quizcore::window::testing

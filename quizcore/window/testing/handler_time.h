@@ -6,6 +6,8 @@
 #include <chrono>
 #include <string>
 
+#include "form_window.h"
+
 namespace quizcore::window::testing {
 
 struct Took {
@@ -42,5 +44,24 @@ std::chrono::milliseconds EventLimitForThisBuild();
 
 // "12.34 ms (running 12.30 ms)"
 std::string Describe(const Took& took);
+
+// Times every handler a window runs, the showing of the model after it
+// included, for a test that holds each to the handlers' limit. Made after the
+// window and gone before it.
+class HandlerClock {
+ public:
+  explicit HandlerClock(FormWindow& window);
+  ~HandlerClock();
+  HandlerClock(const HandlerClock&) = delete;
+  HandlerClock& operator=(const HandlerClock&) = delete;
+
+  // The slowest run since the clock was made or restarted.
+  const Took& Slowest() const { return slowest_; }
+  void Restart() { slowest_ = {}; }
+
+ private:
+  FormWindow& window_;
+  Took slowest_;
+};
 
 }  // namespace quizcore::window::testing

@@ -110,14 +110,13 @@ class WindowChecks : public ::testing::Test {
     return qobject_cast<W*>(shown_.window.Widget(name));
   }
 
-  // A widget changed with its signals blocked, so that the model does not
+  // Changes a widget with its signals blocked, so that the model does not
   // hear of it.
   template <typename W>
-  W* Behind(W* widget) {
-    blocked_ = std::make_unique<QSignalBlocker>(widget);
-    return widget;
+  static void Behind(W* widget, const std::function<void(W&)>& change) {
+    const QSignalBlocker blocked(widget);
+    change(*widget);
   }
-  std::unique_ptr<QSignalBlocker> blocked_;
 
   ControlsWindow shown_;
 };
@@ -134,23 +133,33 @@ TEST_F(WindowChecks, FindEveryPropertyThatDiffersFromItsModel) {
   const std::vector<Case> cases = {
       {"caption", [&] { Get<QLabel>("Label1")->setText("Сч"); },
        [&] { Get<QLabel>("Label1")->setText("Счёт"); }, "Label1.Caption (drawn): shows \"Сч\""},
-      {"text", [&] { Behind(Get<QLineEdit>("Text1"))->setText("7"); },
-       [&] { Behind(Get<QLineEdit>("Text1"))->setText(""); },
+      {"text",
+       [&] { Behind<QLineEdit>(Get<QLineEdit>("Text1"), [](QLineEdit& e) { e.setText("7"); }); },
+       [&] { Behind<QLineEdit>(Get<QLineEdit>("Text1"), [](QLineEdit& e) { e.setText(""); }); },
        "Text1.Text: shows \"7\", model holds \"\""},
       {"long text, quoted from where it differs",
        [&] {
          shown_.form.Answer.Text = std::u32string(50, U'a') + U"b";
          Get<QAbstractButton>("Command1")->click();
-         Behind(Get<QLineEdit>("Text1"))->setText(QString(50, u'a') + "c");
+         Behind<QLineEdit>(Get<QLineEdit>("Text1"),
+                           [](QLineEdit& e) { e.setText(QString(50, u'a') + "c"); });
        },
-       [&] { Behind(Get<QLineEdit>("Text1"))->setText(QString(50, u'a') + "b"); },
+       [&] {
+         Behind<QLineEdit>(Get<QLineEdit>("Text1"),
+                           [](QLineEdit& e) { e.setText(QString(50, u'a') + "b"); });
+       },
        "Text1.Text: shows from unit 42 \"aaaaaaaac\", model holds \"aaaaaaaab\""},
       {"box visible", [&] { Get("Text1")->hide(); }, [&] { Get("Text1")->show(); },
        "Text1.Visible: shows false"},
       {"button enabled", [&] { Get("Command1")->setEnabled(false); },
        [&] { Get("Command1")->setEnabled(true); }, "Command1.Enabled: shows false"},
-      {"check value", [&] { Behind(Get<QCheckBox>("Check1"))->setChecked(true); },
-       [&] { Behind(Get<QCheckBox>("Check1"))->setChecked(false); },
+      {"check value",
+       [&] {
+         Behind<QCheckBox>(Get<QCheckBox>("Check1"), [](QCheckBox& b) { b.setChecked(true); });
+       },
+       [&] {
+         Behind<QCheckBox>(Get<QCheckBox>("Check1"), [](QCheckBox& b) { b.setChecked(false); });
+       },
        "Check1.Value: shows 1, model holds 0"},
       {"option value", [&] { shown_.form.First.Value = false; },
        [&] { shown_.form.First.Value = true; }, "Option1.Value: shows true, model holds false"},

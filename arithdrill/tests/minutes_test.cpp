@@ -1,0 +1,163 @@
+// Every strange minutes text, pasted into the minutes box of the real window,
+// then "Начать": the drill is refused with the program's message, or it runs
+// and its clock runs out at the tick the countdown gives, or (for the largest
+// minutes the clock counts) it counts down. Every step answers in time.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form.h"
+#include "form_window_test.h"
+#include "handler_time.h"
+#include "pupil_input.h"
+#include "random.h"
+#include "typed_numbers.h"
+#include "window.h"
+#include "window_checks.h"
+
+namespace arithdrill {
+namespace {
+
+using quizcore::window::testing::Describe;
+using quizcore::window::testing::EventLimitForThisBuild;
+using quizcore::window::testing::HandlerClock;
+using quizcore::window::testing::kHandlerLimit;
+using quizcore::window::testing::OverLimit;
+using quizcore::window::testing::Stopwatch;
+using quizcore::window::testing::Took;
+using quizcore::window::testing::TypedNumber;
+
+const QString kRefusal = QStringLiteral("Введите число минут, например 5.");
+
+enum class Kind { Refused, RunsOut, CountsDown };
+
+struct Outcome {
+  Kind kind;
+  int ticks = 0;              // the tick that runs the clock out, or the ticks counted down
+  QString minutesAfter = {};  // what the clock's minutes read after them, counting down
+};
+
+// What the drill does with each of the strange texts, and with the largest
+// minutes its clock counts one by one.
+const std::map<std::string, Outcome>& Expected() {
+  static const std::map<std::string, Outcome> outcomes = {
+      {"empty", {Kind::Refused}},
+      {"zero", {Kind::RunsOut, 1}},
+      {"negative", {Kind::RunsOut, 1}},
+      {"fraction", {Kind::RunsOut, 1}},  // 60 x WholePart(0.5) + 1
+      {"fraction with a point", {Kind::Refused}},
+      {"overflow", {Kind::Refused}},
+      {"negative overflow", {Kind::Refused}},
+      {"underflow", {Kind::RunsOut, 1}},  // reads 0
+      {"nan", {Kind::Refused}},
+      {"inf", {Kind::Refused}},
+      {"negative inf", {Kind::Refused}},
+      {"ten thousand digits", {Kind::Refused}},
+      {"ten thousand digits reading 5", {Kind::RunsOut, 301}},
+      {"blanks and tabs around", {Kind::RunsOut, 301}},
+      {"huge", {Kind::Refused}},  // the clock would stand still
+      {"number and a word", {Kind::Refused}},
+      {"largest the clock counts", {Kind::CountsDown, 121, "999999999999996"}},
+  };
+  return outcomes;
+}
+
+std::vector<TypedNumber> Cases() {
+  std::vector<TypedNumber> cases = quizcore::window::testing::StrangeNumberTexts();
+  cases.push_back({"largest the clock counts", QStringLiteral("999999999999999")});
+  return cases;
+}
+
+class MinutesWindow : public quizcore::window::testing::FormWindowTest<Form1> {
+ protected:
+  void SetUp() override {
+    quizcore::SetUniformSource([] { return 0.5f; });  // every example is 5 X 5
+    Reopen();
+  }
+  void TearDown() override {
+    handlers_.reset();
+    quizcore::SetUniformSource({});
+  }
+
+  void Reopen() {
+    handlers_.reset();
+    window_.reset();
+    form_ = Form1();
+    Open();
+    handlers_ = std::make_unique<HandlerClock>(*window_);
+  }
+
+  // One step of the pupil's or of the clock, until it shows: every handler
+  // within the handlers' limit, the whole step within the build's.
+  void Timed(const std::string& step, const std::function<void()>& act) {
+    handlers_->Restart();
+    const Stopwatch stopwatch;
+    act();
+    QApplication::processEvents();
+    const Took took = stopwatch.Stop();
+    EXPECT_FALSE(OverLimit(took, EventLimitForThisBuild())) << step << ": " << Describe(took);
+    EXPECT_FALSE(OverLimit(handlers_->Slowest(), kHandlerLimit))
+        << step << ": a handler took " << Describe(handlers_->Slowest());
+  }
+
+  void Ticks(int count) {
+    for (int i = 0; i < count; ++i) Timed("a tick", [&] { window_->Tick("Timer1"); });
+  }
+
+  bool Running() { return window_->Timer("Timer1")->isActive() && !Get("Command1")->isEnabled(); }
+
+  std::unique_ptr<HandlerClock> handlers_;
+};
+
+TEST_F(MinutesWindow, EveryStrangeTextIsRefusedOrMakesADrillThatEnds) {
+  for (const TypedNumber& typed : Cases()) {
+    SCOPED_TRACE(typed.Name);
+    const auto expected = Expected().find(typed.Name);
+    ASSERT_NE(expected, Expected().end()) << "no outcome for " << typed.Name;
+    const Outcome& outcome = expected->second;
+    Reopen();
+    Timed("paste", [&] { quizcore::window::testing::PasteInto(*Get("Text2"), typed.Text); });
+    ASSERT_EQ(Shown("Text2"), typed.Text);
+    Timed("Начать", [&] { Click("Command1"); });
+    EXPECT_EQ(quizcore::window::testing::ModelShownProblems(*window_, WindowTable(form_)),
+              std::vector<std::string>{});
+
+    switch (outcome.kind) {
+      case Kind::Refused:
+        EXPECT_FALSE(Running());
+        EXPECT_EQ(Shown("Label8"), kRefusal);
+        EXPECT_EQ(quizcore::window::testing::FocusedName(), "Text2");
+        EXPECT_FALSE(Get("Label7")->isVisible());
+        break;
+      case Kind::RunsOut:
+        ASSERT_TRUE(Running());
+        EXPECT_EQ(Shown("Label7"), typed.Text);  // the minutes as typed, until the first tick
+        Ticks(outcome.ticks - 1);
+        EXPECT_TRUE(Running());
+        Ticks(1);
+        EXPECT_FALSE(Running());
+        EXPECT_TRUE(Get("Command1")->isEnabled());
+        EXPECT_EQ(Shown("Label7"), "0");
+        EXPECT_EQ(Shown("Label4"), "0");
+        EXPECT_TRUE(Shown("Label8") ==
+                    QStringLiteral("Вы решили 0 примера из 0 , за время ") + typed.Text + " минут")
+            << quizcore::window::testing::Quoted(Shown("Label8"));
+        break;
+      case Kind::CountsDown:
+        ASSERT_TRUE(Running());
+        Ticks(outcome.ticks);
+        EXPECT_TRUE(Running());
+        EXPECT_EQ(Shown("Label7"), outcome.minutesAfter);
+        EXPECT_EQ(Shown("Label4"), "59");
+        break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace arithdrill
