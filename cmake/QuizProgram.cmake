@@ -97,3 +97,27 @@ function(quiz_add_smoke_test name)
   add_test(NAME ${name}_under_xvfb COMMAND ${command})
   set_tests_properties(${name}_under_xvfb PROPERTIES TIMEOUT 60)
 endfunction()
+
+# quiz_add_close_test(<name> STATE <state> [KEYS <keysyms>] [WAIT <seconds>])
+# <name>_closed_<state>: starts the real program under Xvfb, sends it the keys
+# to reach the state, lets it run WAIT seconds, then asks its window to close
+# as a window manager does (WM_DELETE_WINDOW). The program must end with status
+# 0 and a clean stderr; in the sanitizer build its leak check is on, with
+# only the system libraries' leaks of scripts/lsan_system_libraries.supp
+# suppressed.
+function(quiz_add_close_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "STATE;KEYS;WAIT" "")
+  set(command ${PROJECT_SOURCE_DIR}/scripts/close_check.py --exe $<TARGET_FILE:${name}>
+      --facts $<TARGET_FILE:${name}_facts> --log ${CMAKE_BINARY_DIR}/closed/${name}/${ARG_STATE})
+  if(ARG_KEYS)
+    list(APPEND command --keys "${ARG_KEYS}")
+  endif()
+  if(ARG_WAIT)
+    list(APPEND command --wait ${ARG_WAIT})
+  endif()
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+    list(APPEND command --suppressions ${PROJECT_SOURCE_DIR}/scripts/lsan_system_libraries.supp)
+  endif()
+  add_test(NAME ${name}_closed_${ARG_STATE} COMMAND ${command})
+  set_tests_properties(${name}_closed_${ARG_STATE} PROPERTIES TIMEOUT 60)
+endfunction()
