@@ -43,7 +43,7 @@ struct Ticks {
   bool problem3 = false;
 };
 
-class FormTest : public ::testing::Test {
+class TriangleGrading : public ::testing::Test {
  protected:
   void SetUp() override { quizcore::SetDecimalSeparator(U','); }
 
@@ -122,7 +122,7 @@ class FormTest : public ::testing::Test {
   Form1 form;
 };
 
-TEST_F(FormTest, OpensWithEveryProblemOpenAndNothingTicked) {
+TEST_F(TriangleGrading, OpensWithEveryProblemOpenAndNothingTicked) {
   ExpectUntouchedBy(Answers{}, Ticks{});
   ExpectProblem1Open();
   ExpectProblem2Open();
@@ -132,7 +132,7 @@ TEST_F(FormTest, OpensWithEveryProblemOpenAndNothingTicked) {
   EXPECT_TRUE(form.Frame3.Enabled);
 }
 
-TEST_F(FormTest, PressWithNothingTickedChangesNothing) {
+TEST_F(TriangleGrading, PressWithNothingTickedChangesNothing) {
   for (const Answers& answers : {Answers{}, kRight}) {
     form = Form1();
     Grade(answers, Ticks{});
@@ -146,7 +146,7 @@ TEST_F(FormTest, PressWithNothingTickedChangesNothing) {
 
 // Every subset of the three check boxes, on all-right and on all-empty boxes:
 // a ticked problem is graded and locked, an unticked one stays as it opened.
-TEST_F(FormTest, GradesExactlyTheTickedProblems) {
+TEST_F(TriangleGrading, GradesExactlyTheTickedProblems) {
   struct Sheet {
     const char* name;
     Answers answers;
@@ -183,7 +183,7 @@ TEST_F(FormTest, GradesExactlyTheTickedProblems) {
   }
 }
 
-TEST_F(FormTest, Problem1CountsItsTwoExactAnswers) {
+TEST_F(TriangleGrading, Problem1CountsItsTwoExactAnswers) {
   struct Case {
     std::u32string angleB, tangentA;
     const std::u32string& message;
@@ -227,7 +227,7 @@ TEST_F(FormTest, Problem1CountsItsTwoExactAnswers) {
 
 // 1.5 is right with a decimal point or with the comma of the window's own
 // givens; any other way of writing it is wrong.
-TEST_F(FormTest, Problem2TakesOneAndAHalfWithPointOrComma) {
+TEST_F(TriangleGrading, Problem2TakesOneAndAHalfWithPointOrComma) {
   struct Case {
     std::u32string leg;
     bool solved;
@@ -251,7 +251,7 @@ TEST_F(FormTest, Problem2TakesOneAndAHalfWithPointOrComma) {
   }
 }
 
-TEST_F(FormTest, Problem3PercentageForEveryCountInTheLocaleForm) {
+TEST_F(TriangleGrading, Problem3PercentageForEveryCountInTheLocaleForm) {
   struct Row {
     int count;
     std::u32string comma, point;
@@ -291,7 +291,7 @@ TEST_F(FormTest, Problem3PercentageForEveryCountInTheLocaleForm) {
   }
 }
 
-TEST_F(FormTest, EachBoxOfProblem3IsGradedAgainstItsOwnEntry) {
+TEST_F(TriangleGrading, EachBoxOfProblem3IsGradedAgainstItsOwnEntry) {
   for (std::size_t box = 3; box < kAnswerCount; ++box) {
     SCOPED_TRACE(box);
     Answers answers;
@@ -306,7 +306,7 @@ TEST_F(FormTest, EachBoxOfProblem3IsGradedAgainstItsOwnEntry) {
 
 // Every look-alike is placed in a box that otherwise holds its right answer,
 // so exactly one of the twelve is wrong.
-TEST_F(FormTest, Problem3LookAlikesAreWrongAndTheDecimalCommaIsRight) {
+TEST_F(TriangleGrading, Problem3LookAlikesAreWrongAndTheDecimalCommaIsRight) {
   struct Case {
     std::size_t box;
     std::u32string typed;
@@ -344,7 +344,7 @@ TEST_F(FormTest, Problem3LookAlikesAreWrongAndTheDecimalCommaIsRight) {
   }
 }
 
-TEST_F(FormTest, WholeTestWithDecimalCommas) {
+TEST_F(TriangleGrading, WholeTestWithDecimalCommas) {
   Answers answers = kRight;
   answers[2] = U"1,5";
   answers[kSinA] = U"0,5";
@@ -355,7 +355,7 @@ TEST_F(FormTest, WholeTestWithDecimalCommas) {
   ExpectProblem3Graded(U"100");
 }
 
-TEST_F(FormTest, MessagesAreWrittenInCyrillicWithTheNumeroSign) {
+TEST_F(TriangleGrading, MessagesAreWrittenInCyrillicWithTheNumeroSign) {
   Answers half = kRight;
   half[1] = U"";
   std::vector<std::u32string> shown;
@@ -376,7 +376,7 @@ TEST_F(FormTest, MessagesAreWrittenInCyrillicWithTheNumeroSign) {
   }
 }
 
-TEST_F(FormTest, PressingAgainRepeatsTheSameResults) {
+TEST_F(TriangleGrading, PressingAgainRepeatsTheSameResults) {
   Answers answers = kRight;
   answers[1] = U"2";
   answers[2] = U"1.50";
@@ -393,7 +393,7 @@ TEST_F(FormTest, PressingAgainRepeatsTheSameResults) {
   }
 }
 
-TEST_F(FormTest, UntickingAfterGradingChangesNothing) {
+TEST_F(TriangleGrading, UntickingAfterGradingChangesNothing) {
   Grade(kRight, {true, true, true});
   Tick({});
   form.Command1_Click();
@@ -402,7 +402,7 @@ TEST_F(FormTest, UntickingAfterGradingChangesNothing) {
   ExpectProblem3Graded(U"100");
 }
 
-TEST_F(FormTest, ProblemLeftOpenIsGradedByALaterPress) {
+TEST_F(TriangleGrading, ProblemLeftOpenIsGradedByALaterPress) {
   Answers answers;
   answers[0] = U"45";
   Grade(answers, {.problem1 = true});

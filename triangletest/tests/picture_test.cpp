@@ -117,7 +117,7 @@ bool InLetterA(int x, int y) { return Within(x, y, 16, 8, 36, kAy - 2); }
 bool InLetterC(int x, int y) { return Within(x, y, 4, kCy + 2, kCx - 2, kCy + 20); }
 bool InLetterB(int x, int y) { return Within(x, y, kBx + 2, kCy + 2, kBx + 22, kCy + 20); }
 
-class CommittedPicture : public ::testing::Test {
+class TrianglePicture : public ::testing::Test {
  protected:
   void SetUp() override {
     bytes = ReadFile(TRIANGLE_BMP);
@@ -131,14 +131,14 @@ class CommittedPicture : public ::testing::Test {
   Bitmap bitmap;
 };
 
-TEST_F(CommittedPicture, IsWhatTheGeneratorDrawsByteForByte) {
+TEST_F(TrianglePicture, IsWhatTheGeneratorDrawsByteForByte) {
   const std::string drawn = EncodeBmp24(DrawTrianglePicture());
   ASSERT_EQ(drawn.size(), bytes.size());
   EXPECT_TRUE(drawn == bytes) << "assets/triangle.bmp is out of date: build the target "
                                  "triangletest_remake_picture";
 }
 
-TEST_F(CommittedPicture, IsBlackOnWhite) {
+TEST_F(TrianglePicture, IsBlackOnWhite) {
   int black = 0;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
@@ -152,7 +152,7 @@ TEST_F(CommittedPicture, IsBlackOnWhite) {
   EXPECT_LT(black, kWidth * kHeight / 10);
 }
 
-TEST_F(CommittedPicture, SidesJoinTheVerticesWithTheRightAngleAtC) {
+TEST_F(TrianglePicture, SidesJoinTheVerticesWithTheRightAngleAtC) {
   for (int y = kAy; y <= kCy; ++y) EXPECT_TRUE(bitmap.Black(kAx, y)) << "AC at y " << y;
   for (int x = kCx; x <= kBx; ++x) EXPECT_TRUE(bitmap.Black(x, kCy)) << "CB at x " << x;
   // One pixel a row, the nearest to the straight line from A to B.
@@ -164,7 +164,7 @@ TEST_F(CommittedPicture, SidesJoinTheVerticesWithTheRightAngleAtC) {
   }
 }
 
-TEST_F(CommittedPicture, SquareMarksTheRightAngle) {
+TEST_F(TrianglePicture, SquareMarksTheRightAngle) {
   for (int x = kCx; x <= kSquareX; ++x) EXPECT_TRUE(bitmap.Black(x, kSquareY)) << "top at " << x;
   for (int y = kSquareY; y <= kCy; ++y) EXPECT_TRUE(bitmap.Black(kSquareX, y)) << "side at " << y;
   EXPECT_EQ(kSquareX - kCx, 22);
@@ -172,7 +172,7 @@ TEST_F(CommittedPicture, SquareMarksTheRightAngle) {
 }
 
 // Every ray across an angle meets its arc at about the arc's distance.
-TEST_F(CommittedPicture, ArcsCrossTheAnglesAtAAndB) {
+TEST_F(TrianglePicture, ArcsCrossTheAnglesAtAAndB) {
   struct Arc {
     const char* name;
     int x, y;
@@ -206,7 +206,7 @@ TEST_F(CommittedPicture, ArcsCrossTheAnglesAtAAndB) {
   }
 }
 
-TEST_F(CommittedPicture, LettersStandBesideTheirVerticesAboutEightPixelsHigh) {
+TEST_F(TrianglePicture, LettersStandBesideTheirVerticesAboutEightPixelsHigh) {
   struct Letter {
     const char* name;
     bool (*region)(int, int);
@@ -231,7 +231,7 @@ TEST_F(CommittedPicture, LettersStandBesideTheirVerticesAboutEightPixelsHigh) {
 
 // Sides, square, arcs and letters are all there is: nothing else is black,
 // neither beside the sides nor anywhere else.
-TEST_F(CommittedPicture, NothingElseIsBlack) {
+TEST_F(TrianglePicture, NothingElseIsBlack) {
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       if (!bitmap.Black(x, y)) continue;
@@ -245,7 +245,7 @@ TEST_F(CommittedPicture, NothingElseIsBlack) {
 
 // A width of three pixels needs padding at each row's end, and the rows run
 // from the bottom of the picture up.
-TEST(BitmapFile, PadsEachRowAndStoresTheBottomRowFirst) {
+TEST(TrianglePictureFile, PadsEachRowAndStoresTheBottomRowFirst) {
   Raster raster(3, 2);
   raster.SetBlack(0, 0);  // top left
   raster.SetBlack(2, 1);  // bottom right
