@@ -11,7 +11,10 @@ constexpr double kProblem3Boxes = 12;
 
 }  // namespace
 
+// The fixed captions of the problem 3 line live here because grading shows them.
 Form1::Form1() {
+  Label20.Caption = U"Задача №3 решена на";
+  Label21.Caption = U"%";
   Label20.Visible = false;
   Label22.Visible = false;
   Label21.Visible = false;

@@ -102,7 +102,14 @@ class TriangleGrading : public ::testing::Test {
     EXPECT_TRUE(form.Text1[2].Enabled);
   }
 
+  // The line reads "Задача №3 решена на", the percentage, "%" once shown.
+  void ExpectProblem3Line() {
+    EXPECT_EQ(form.Label20.Caption, U"Задача №3 решена на");
+    EXPECT_EQ(form.Label21.Caption, U"%");
+  }
+
   void ExpectProblem3Open() {
+    ExpectProblem3Line();
     EXPECT_FALSE(form.Label20.Visible);
     EXPECT_FALSE(form.Label21.Visible);
     EXPECT_FALSE(form.Label22.Visible);
@@ -111,6 +118,7 @@ class TriangleGrading : public ::testing::Test {
   }
 
   void ExpectProblem3Graded(const std::u32string& percentage) {
+    ExpectProblem3Line();
     EXPECT_TRUE(form.Label20.Visible);
     EXPECT_TRUE(form.Label21.Visible);
     EXPECT_TRUE(form.Label22.Visible);
@@ -344,6 +352,21 @@ TEST_F(TriangleGrading, Problem3LookAlikesAreWrongAndTheDecimalCommaIsRight) {
   }
 }
 
+// A box holds whatever was typed or pasted; a huge text is simply wrong.
+TEST_F(TriangleGrading, HugeAndStrangeAnswersAreJustWrong) {
+  Answers answers;
+  answers.fill(std::u32string(1'000'000, U'3'));
+  answers[1] = std::u32string(1, U'\0');
+  answers[2] = U"1.5" + std::u32string(100'000, U' ');
+  answers[kSinA] = U"0.5\n";
+  answers[kCosB] = U"\U0001F600";
+  Grade(answers, {true, true, true});
+  ExpectProblem1Graded(kUnsolved1);
+  ExpectProblem2Graded(kUnsolved2);
+  ExpectProblem3Graded(U"0");
+  ExpectUntouchedBy(answers, {true, true, true});
+}
+
 TEST_F(TriangleGrading, WholeTestWithDecimalCommas) {
   Answers answers = kRight;
   answers[2] = U"1,5";
@@ -355,7 +378,7 @@ TEST_F(TriangleGrading, WholeTestWithDecimalCommas) {
   ExpectProblem3Graded(U"100");
 }
 
-TEST_F(TriangleGrading, MessagesAreWrittenInCyrillicWithTheNumeroSign) {
+TEST_F(TriangleGrading, ResultLinesAreWrittenInCyrillicWithTheNumeroSign) {
   Answers half = kRight;
   half[1] = U"";
   std::vector<std::u32string> shown;
@@ -365,12 +388,13 @@ TEST_F(TriangleGrading, MessagesAreWrittenInCyrillicWithTheNumeroSign) {
     shown.push_back(form.Label18.Caption);
     shown.push_back(form.Label19.Caption);
   }
+  shown.push_back(form.Label20.Caption);
   for (const std::u32string& message : shown) {
     SCOPED_TRACE(Narrow(message));
     ASSERT_FALSE(message.empty());
     for (char32_t c : message) {
       const bool cyrillic = c >= U'\u0400' && c <= U'\u04FF';
-      EXPECT_TRUE(cyrillic || c == U' ' || c == U'\u2116' || (c >= U'1' && c <= U'2'))
+      EXPECT_TRUE(cyrillic || c == U' ' || c == U'\u2116' || (c >= U'1' && c <= U'3'))
           << "code point " << static_cast<unsigned>(c);
     }
   }
