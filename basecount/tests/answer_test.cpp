@@ -37,6 +37,7 @@ TEST_F(ProblemTest, VerdictIsRightOnlyWhenAllThreeAnswersAreExact) {
       {U"123", U"1 877", U"1877", U"Неверно"},
       {U"123", U"1877", U"1,877E3", U"Неверно"},
       {U"сто", U"1877", U"1877", U"Неверно"},
+      {U"123", std::u32string(100000, U'1'), U"1877", U"Неверно"},
       // the answers in the wrong rows
       {U"1877", U"123", U"1877", U"Неверно"},
       {U"1877", U"1877", U"123", U"Неверно"},
