@@ -15,9 +15,11 @@ constexpr std::array<std::size_t, 25> kTrueCells = {
 }  // namespace
 
 std::array<std::u32string, kCellCount> AnswerKey() {
+  const std::u32string isTrue = U"И";
+  const std::u32string isFalse = U"Л";
   std::array<std::u32string, kCellCount> key;
-  key.fill(U"Л");
-  for (std::size_t cell : kTrueCells) key[cell] = U"И";
+  key.fill(isFalse);
+  for (std::size_t cell : kTrueCells) key[cell] = isTrue;
   return key;
 }
 

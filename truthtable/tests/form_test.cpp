@@ -227,7 +227,7 @@ TEST_F(FormTest, AnythingButTheExactLetterIsWrong) {
 TEST_F(FormTest, PressingAgainShowsTheSameResult) {
   Cells typed;
   for (std::size_t i = 0; i < 24; ++i) typed[i] = kRight[i];
-  typed[30] = U"\u0438";
+  typed[30] = kTrue + kTrue;
   Type(typed);
   for (int press = 1; press <= 3; ++press) {
     SCOPED_TRACE(testing::Message() << "press " << press);
