@@ -5,6 +5,8 @@
 namespace truthtable {
 
 Form1::Form1() {
+  Label8.Caption = U"Ваш результат :";
+  Label9.Caption = U"%";
   Label8.Visible = false;
   Label10.Visible = false;
   Label9.Visible = false;

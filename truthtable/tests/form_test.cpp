@@ -76,6 +76,8 @@ class FormTest : public ::testing::Test {
     EXPECT_TRUE(form.Label8.Visible);
     EXPECT_TRUE(form.Label10.Visible);
     EXPECT_TRUE(form.Label9.Visible);
+    EXPECT_EQ(Utf8(form.Label8.Caption), "Ваш результат :");
+    EXPECT_EQ(form.Label9.Caption, U"%");
     EXPECT_TRUE(form.Command1.Enabled);
   }
 
@@ -92,6 +94,8 @@ TEST_F(FormTest, OpensWithEmptyEnabledCellsAndNoResult) {
   EXPECT_FALSE(form.Label10.Visible);
   EXPECT_FALSE(form.Label9.Visible);
   EXPECT_EQ(form.Label10.Caption, U"");
+  EXPECT_EQ(Utf8(form.Label8.Caption), "Ваш результат :");
+  EXPECT_EQ(form.Label9.Caption, U"%");
   EXPECT_TRUE(form.Command1.Enabled);
 }
 
