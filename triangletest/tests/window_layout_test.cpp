@@ -367,6 +367,8 @@ TEST_F(TriangleWindowLayout, ScreenReadersGetEveryVisibleControlWithRoleAndCapti
     if (c.Name.starts_with("Label"))
       cases.push_back({c.Name, -1, QAccessible::StaticText, c.Caption});
   }
+  // The strokes are drawing: unnamed, not read as the caption of Frame3.
+  for (const Stroke& s : Strokes()) cases.push_back({s.line, -1, QAccessible::Separator, ""});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + "(" + std::to_string(c.index) + ")");
     EXPECT_EQ(AccessibleRole(*Get(c.name, c.index)), c.role);
