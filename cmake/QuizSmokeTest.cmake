@@ -7,6 +7,10 @@
 # and closing the window must end the program without a word on stderr.
 function(quiz_add_smoke_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "KEYS;REGION;SCALE" "A11Y")
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "quiz_add_smoke_test(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}"
+                        " (the title and size come from ${name}_facts)")
+  endif()
   if(NOT TARGET ${name}_facts)
     message(WARNING "${name}: no smoke test until the target ${name}_facts exists")
     return()
