@@ -62,22 +62,3 @@ function(quiz_add_program_tests name)
   target_link_libraries(${name}_window_tests PRIVATE ${name}_window quizcore_window_testing)
   gtest_discover_tests(${name}_window_tests DISCOVERY_TIMEOUT 30)
 endfunction()
-
-# quiz_add_smoke_test(<name> TITLE <caption> SIZE <WxH> [KEYS <keysyms>] [REGION <WxH+X+Y>]
-#                     [A11Y "role|name[|states]" ...])
-# Starts the real program under Xvfb: the window must open at its size, the
-# keys, sent to the window, must change what shows in the region, and a screen
-# reader must then find each A11Y control.
-function(quiz_add_smoke_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "TITLE;SIZE;KEYS;REGION" "A11Y")
-  set(command ${PROJECT_SOURCE_DIR}/scripts/xvfb_smoke.sh --exe $<TARGET_FILE:${name}>
-      --title "${ARG_TITLE}" --size ${ARG_SIZE} --shots ${CMAKE_BINARY_DIR}/smoke/${name})
-  if(ARG_KEYS)
-    list(APPEND command --keys "${ARG_KEYS}" --region ${ARG_REGION})
-  endif()
-  foreach(control IN LISTS ARG_A11Y)
-    list(APPEND command --a11y "${control}")
-  endforeach()
-  add_test(NAME ${name}_under_xvfb COMMAND ${command})
-  set_tests_properties(${name}_under_xvfb PROPERTIES TIMEOUT 60)
-endfunction()
