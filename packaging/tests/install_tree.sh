@@ -24,8 +24,12 @@ shift 2
 
 rm -rf "$work"
 mkdir -p "$work"
-cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
-DESTDIR="$work/destdir" cmake --install "$build" --prefix /usr >>"$work/install.log"
+# The staging root first: a file given an absolute destination lands there,
+# not in the real root, and stops the check before the install into the prefix.
+DESTDIR="$work/destdir" cmake --install "$build" --prefix /usr >"$work/install.log"
+outside=$(cd "$work/destdir" && find . -mindepth 1 -maxdepth 1 ! -name usr)
+[[ -z "$outside" ]] || fail "installed outside the prefix: $outside"
+cmake --install "$build" --prefix "$work/prefix" >>"$work/install.log"
 
 expected=(share/doc/quizsuite/copyright share/doc/quizsuite/changelog.gz
   share/lintian/overrides/quizsuite)
@@ -37,9 +41,6 @@ for program; do
   expected+=("bin/$exe" "share/applications/$id.desktop"
     "share/icons/hicolor/scalable/apps/$id.svg" "share/metainfo/$id.metainfo.xml")
 done
-
-outside=$(cd "$work/destdir" && find . -mindepth 1 -maxdepth 1 ! -name usr)
-[[ -z "$outside" ]] || fail "installed outside the prefix: $outside"
 
 listing() {
   (cd "$1" && find . ! -type d -printf '%P\n' | LC_ALL=C sort)
