@@ -13,7 +13,10 @@ function(quiz_add_program name)
   target_link_libraries(${name}_form PUBLIC quizcore)
   target_include_directories(${name}_form PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
+  # The desktop id and the icon a desktop shows for the window.
+  quiz_read_program_data(${name})
   set(QUIZ_PROGRAM ${name})
+  set(QUIZ_EXECUTABLE "${ARG_OUTPUT_NAME}")
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
   foreach(made IN ITEMS window.h main.cpp facts.cpp)
     get_filename_component(stem ${made} NAME_WE)
@@ -36,6 +39,8 @@ function(quiz_add_program name)
 
   add_executable(${name} ${generated}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_window)
+  set_source_files_properties(${QUIZ_ICON} PROPERTIES QT_RESOURCE_ALIAS program-icon.svg)
+  qt_add_resources(${name} ${name}_icon PREFIX / FILES ${QUIZ_ICON})
   set_target_properties(${name} PROPERTIES
     OUTPUT_NAME "${ARG_OUTPUT_NAME}"
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
