@@ -22,7 +22,9 @@ const GivenNucleotide& GivenOf(const Problem& problem) {
   return kGivenNucleotides[std::clamp(problem.given, 1, last) - 1];
 }
 
-double Percentage(const Problem& problem) { return problem.count / problem.total * 100; }
+double Percentage(const Problem& problem) {
+  return quizcore::Percentage(problem.count, problem.total);
+}
 
 std::u32string ProblemSentence(const Problem& problem) {
   return std::u32string(GivenOf(problem).opening) + quizcore::SignedText(problem.count) +

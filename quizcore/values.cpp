@@ -174,6 +174,8 @@ std::u32string PlainText(double number) {
 
 double WholePart(double number) { return std::floor(number); }
 
+double Percentage(double part, double whole) { return part / whole * 100; }
+
 std::size_t TextLength(const std::u32string& text) { return text.size(); }
 
 std::u32string FirstCharacters(const std::u32string& text, std::size_t count) {

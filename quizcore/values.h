@@ -34,6 +34,10 @@ std::u32string PlainText(double number);
 // Rounds towards minus infinity.
 double WholePart(double number);
 
+// The share of `part` in `whole`, in percent: divided first, then multiplied
+// by 100, an order that fixes the last of the fifteen digits shown.
+double Percentage(double part, double whole);
+
 // Positions count from 1.
 std::size_t TextLength(const std::u32string& text);
 std::u32string FirstCharacters(const std::u32string& text, std::size_t count);

@@ -54,7 +54,7 @@ void Form1::GradeProblem3(const Key& key) {
   Label20.Visible = true;
   Label21.Visible = true;
   Label22.Visible = true;
-  Label22.Caption = quizcore::PlainText(count / kProblem3Boxes * 100);
+  Label22.Caption = quizcore::PlainText(quizcore::Percentage(count, kProblem3Boxes));
   for (std::size_t i = kFirstOfProblem3; i < kAnswerCount; ++i) Text1[i].Enabled = false;
 }
 

@@ -22,8 +22,7 @@ void Form1::Command1_Click() {
   Label8.Visible = true;
   Label9.Visible = true;
   Label10.Visible = true;
-  // Divided first, then multiplied: the order fixes the last digit shown.
-  Label10.Caption = quizcore::PlainText(count / static_cast<double>(kCellCount) * 100);
+  Label10.Caption = quizcore::PlainText(quizcore::Percentage(count, kCellCount));
 
   for (auto& cell : Text1) cell.Enabled = false;
 }

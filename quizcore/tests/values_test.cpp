@@ -238,6 +238,29 @@ TEST(WholePartTest, RoundsTowardsMinusInfinity) {
   }
 }
 
+// Shares as the programs show them; where multiplying first would change the
+// last digit shown, the worked example says so.
+TEST(PercentageTest, DividesFirstThenMultiplies) {
+  struct Case {
+    double part, whole;
+    std::u32string shown;  // PlainText with a decimal point
+  };
+  const std::vector<Case> cases = {
+      {0, 48, U"0"},
+      {48, 48, U"100"},
+      {6, 7, U"85.7142857142857"},
+      {14, 27, U"51.8518518518518"},    // 14 * 100 / 27 gives ...519
+      {27, 35, U"77.1428571428572"},    // ... 571
+      {96, 1503, U"6.38722554890219"},  // ... 022
+  };
+  const char32_t saved = DecimalSeparator();
+  SetDecimalSeparator(U'.');
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlainText(Percentage(c.part, c.whole)), c.shown) << c.part << " of " << c.whole;
+  }
+  SetDecimalSeparator(saved);
+}
+
 TEST(TextHelpersTest, CountCharactersFromOne) {
   const std::u32string strand = U"ЦАТГ";
   EXPECT_EQ(TextLength(strand), 4u);
