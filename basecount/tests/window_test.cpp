@@ -25,12 +25,7 @@
 namespace basecount {
 namespace {
 
-using quizcore::window::testing::AccessibleName;
-using quizcore::window::testing::AccessibleRole;
-using quizcore::window::testing::ExpectedControl;
-using quizcore::window::testing::FocusedName;
-using quizcore::window::testing::TabChain;
-using quizcore::window::testing::TypeText;
+using namespace quizcore::window::testing;
 using Chain = std::vector<QString>;
 
 const QString kMiddle = QStringLiteral(" нуклеотидов, что состовляет ");

@@ -23,12 +23,7 @@
 namespace triangletest {
 namespace {
 
-using quizcore::window::testing::AccessibleName;
-using quizcore::window::testing::AccessibleRole;
-using quizcore::window::testing::ExpectedControl;
-using quizcore::window::testing::FocusedName;
-using quizcore::window::testing::GeometryInTwips;
-using quizcore::window::testing::TabChain;
+using namespace quizcore::window::testing;
 
 constexpr int kTwipsPerPixel = 15;
 

@@ -18,10 +18,7 @@
 namespace triangletest {
 namespace {
 
-using quizcore::window::testing::AccessibleName;
-using quizcore::window::testing::FocusedName;
-using quizcore::window::testing::TabChain;
-using quizcore::window::testing::TypeText;
+using namespace quizcore::window::testing;
 
 using Answers = std::array<QString, 15>;
 const Answers kRight = {"45", "1", "1.5", "3",   "2", "0.5", "3", "3",

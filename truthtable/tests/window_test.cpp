@@ -24,11 +24,7 @@
 namespace truthtable {
 namespace {
 
-using quizcore::window::testing::AccessibleName;
-using quizcore::window::testing::AccessibleRole;
-using quizcore::window::testing::ExpectedControl;
-using quizcore::window::testing::FocusedName;
-using quizcore::window::testing::TabChain;
+using namespace quizcore::window::testing;
 
 // The header as stored: Latin A, B, C in the first three heads and in "(НЕ A)"
 // of the first formula, Cyrillic letters everywhere else.
