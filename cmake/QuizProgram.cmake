@@ -66,4 +66,40 @@ function(quiz_add_program_tests name)
   add_executable(${name}_window_tests ${ARG_WINDOW})
   target_link_libraries(${name}_window_tests PRIVATE ${name}_window quizcore_window_testing)
   gtest_discover_tests(${name}_window_tests DISCOVERY_TIMEOUT 30)
+
+  quiz_add_window_audits(${name})
+endfunction()
+
+# The scales a school lab's screens run at, and how far (logical pixels) a
+# caption may overrun its box: the stored layouts were made for another
+# font's metrics.
+set(QUIZ_AUDIT_SCALES 1 1.5 2)
+set(QUIZ_FIT_TOLERANCE 0)
+
+# quiz_add_window_audits(<name>)
+# The audits every window passes, on <name>'s window as it opens: what a
+# screen reader finds (offscreen), and, under Xvfb at each of
+# QUIZ_AUDIT_SCALES, that every caption fits and the layout holds.
+# quiz_add_program_tests calls it.
+function(quiz_add_window_audits name)
+  if(TARGET ${name}_audits OR NOT TARGET quizcore_window_audits)
+    return()
+  endif()
+  set(QUIZ_PROGRAM ${name})
+  set(made ${CMAKE_CURRENT_BINARY_DIR}/generated/audits.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/program_audits.cpp.in ${made} @ONLY)
+  add_executable(${name}_audits ${made})
+  target_link_libraries(${name}_audits PRIVATE ${name}_window quizcore_window_audits)
+
+  add_test(NAME ${name}_audit_screen_reader
+           COMMAND ${name}_audits --gtest_filter=*ScreenReaders*)
+  set_tests_properties(${name}_audit_screen_reader PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 30)
+  foreach(scale IN LISTS QUIZ_AUDIT_SCALES)
+    set(test ${name}_audit_scale_${scale})
+    add_test(NAME ${test}
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/under_xvfb.sh $<TARGET_FILE:${name}_audits>
+                     --gtest_filter=*AtThisScale*)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale}" TIMEOUT 60)
+  endforeach()
 endfunction()

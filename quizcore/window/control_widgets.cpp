@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "accessible_tree.h"
 #include "caption_label.h"
 #include "fonts.h"
 #include "line_widget.h"
@@ -203,6 +204,7 @@ BuiltControl Build(const FrameRow& row, QWidget* container, const Deliver&) {
 BuiltControl Build(const LineRow& row, QWidget* container, const Deliver&) {
   auto* line = new LineWidget(PixelPoint(row.X1, row.Y1), PixelPoint(row.X2, row.Y2), container);
   line->setObjectName(ObjectName(row.Name, row.Index));
+  MarkAsDrawingOnly(*line);
   return {.object = line, .widget = line, .DrawnUnder = true};
 }
 
@@ -214,6 +216,7 @@ BuiltControl Build(const ImageRow& row, QWidget* container, const Deliver&) {
   image->setPixmap(QPixmap(QString::fromStdString(row.Picture)));
   image->setAccessibleName(ToQString(row.AccessibleName));
   image->setAccessibleDescription(ToQString(row.AccessibleDescription));
+  if (row.AccessibleName.empty()) MarkAsDrawingOnly(*image);
   return {.object = image, .widget = image, .DrawnUnder = true};
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "accessible_tree.h"
 #include "caption_label.h"
 #include "control_widgets.h"
 #include "focus_order.h"
@@ -34,6 +35,7 @@ bool IsEnter(const QKeyEvent& key) {
 
 FormWindow::FormWindow(const Table& table, QWidget* parent)
     : QWidget(parent, FlagsOf(table.Window)) {
+  InstallAccessibleTree();
   const Form& form = table.Window;
   setWindowTitle(ToQString(form.Caption));
   setFont(ToQFont(DefaultFont()));
