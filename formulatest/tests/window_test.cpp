@@ -362,8 +362,9 @@ TEST_F(FormulaWindow, ALongPercentageShowsOnlyItsBeginning) {
 TEST_F(FormulaWindow, EveryVisibleControlTellsAScreenReaderWhatItIs) {
   // A box is called by its formula as read, exponents included.
   const std::vector<QString> formulas = {
-      "(\u0430+b)² =", "(\u0430-b)² =",  "(\u0430+b)(a-b) =", "(\u0430+b)³ =",
-      "(\u0430-b)³ =", "\u0430³ + b³ =", "a³ + b³ ="};
+      "Формула 1: (\u0430+b)² =", "Формула 2: (\u0430-b)² =", "Формула 3: (\u0430+b)(a-b) =",
+      "Формула 4: (\u0430+b)³ =", "Формула 5: (\u0430-b)³ =", "Формула 6: \u0430³ + b³ =",
+      "Формула 7: a³ + b³ ="};
   for (const ExpectedControl& row : Opening()) {
     if (!row.Visible) continue;
     SCOPED_TRACE(NameOf(row));

@@ -391,4 +391,10 @@ std::vector<std::string> PlacementProblems(const Table& table, const FormWindow&
   return problems;
 }
 
+std::vector<std::string> ControlsNamedIn(const std::vector<std::string>& problems) {
+  std::set<std::string> named;
+  for (const std::string& problem : problems) named.insert(problem.substr(0, problem.find(':')));
+  return {named.begin(), named.end()};
+}
+
 }  // namespace quizcore::window::testing

@@ -31,6 +31,9 @@ std::vector<std::string> AccessibilityProblems(FormWindow& window);
 // at most `tolerance` logical pixels.
 std::vector<std::string> FitProblems(const FormWindow& window, double tolerance);
 
+// The controls that problems name ("Label2: ..." names Label2), sorted, each once.
+std::vector<std::string> ControlsNamedIn(const std::vector<std::string>& problems);
+
 // Whether the window, built from `table`, keeps the table's layout on the
 // current screen: the window at the table's client size, scaled as a whole
 // by `scale` (device pixels per logical pixel), every control, line and
