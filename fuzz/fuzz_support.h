@@ -232,7 +232,7 @@ inline void CheckWrittenNumber(const std::u32string& text, double number, const 
   const std::u32string whole = digits();
   const bool point = take(form.point);
   const std::u32string fraction = point ? digits() : U"";
-  bool exponent = take(U'E');
+  const bool exponent = take(U'E');
   if (exponent) {
     FUZZ_REQUIRE(take(U'+') || take(U'-'), detail());
     FUZZ_REQUIRE(!digits().empty(), detail());
