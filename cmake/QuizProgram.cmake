@@ -12,6 +12,9 @@ function(quiz_add_program name)
   add_library(${name}_form STATIC ${ARG_FORM})
   target_link_libraries(${name}_form PUBLIC quizcore)
   target_include_directories(${name}_form PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT QUIZ_WINDOWS)
+    return()
+  endif()
 
   # The desktop id and the icon a desktop shows for the window.
   quiz_read_program_data(${name})
