@@ -39,9 +39,9 @@ Form1::Form1() {
   Text5.Visible = false;
   Command2.Enabled = false;
   Label4 = {U"0", false};
-  Label5.Visible = false;
-  Label6[0].Visible = false;
-  Label6[1].Visible = false;
+  Label5 = {U"Время :", false};
+  Label6[0] = {U"сек", false};
+  Label6[1] = {U"мин", false};
   Label7 = {U"5", false};
   Timer1 = {1000, false};
 }

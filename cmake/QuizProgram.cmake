@@ -1,26 +1,52 @@
-# quiz_add_program(<name> OUTPUT_NAME <file name> FORM <sources...> [WINDOW <sources...>])
-# One program of the suite in three targets, so that the build keeps Qt out of
-# its behaviour: <name>_form (Form1 and its handlers, no Qt), <name>_window
-# (the control table, default window.cpp) and the executable bin/<file name>
-# from main.cpp, where every program of the suite is found under the name the
-# pupil knows.
+# quiz_add_program(<name> OUTPUT_NAME <file name> FORM <sources...>
+#                  [BENCH <sources...>] [RESOURCES <files...>])
+# One program of the suite, from a folder that holds its behaviour (form.*),
+# its control table (window.cpp), its tests and its benchmark. The build keeps
+# Qt out of the behaviour: <name>_form (Form1 and its handlers, no Qt),
+# <name>_window (the table on the window layer), the executable bin/<file
+# name>, where every program is found under the name the pupil knows, and
+# <name>_facts, which prints what tests outside the program check the window
+# against. main() and window.h are made from the layer's templates.
 function(quiz_add_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "OUTPUT_NAME" "FORM;WINDOW")
-  if(NOT ARG_WINDOW)
-    set(ARG_WINDOW window.cpp)
-  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "OUTPUT_NAME" "FORM;BENCH;RESOURCES")
   add_library(${name}_form STATIC ${ARG_FORM})
   target_link_libraries(${name}_form PUBLIC quizcore)
   target_include_directories(${name}_form PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
-  add_library(${name}_window STATIC ${ARG_WINDOW})
-  target_link_libraries(${name}_window PUBLIC ${name}_form quizcore_window)
+  set(QUIZ_PROGRAM ${name})
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  foreach(made IN ITEMS window.h main.cpp facts.cpp)
+    get_filename_component(stem ${made} NAME_WE)
+    get_filename_component(ext ${made} EXT)
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/program_${stem}${ext}.in
+                   ${generated}/${made} @ONLY)
+  endforeach()
 
-  add_executable(${name} main.cpp)
+  add_library(${name}_window STATIC window.cpp)
+  target_include_directories(${name}_window PUBLIC ${generated})
+  target_link_libraries(${name}_window PUBLIC ${name}_form quizcore_window)
+  # Each resource is found as ":/<its file name>", wherever the program runs.
+  foreach(resource IN LISTS ARG_RESOURCES)
+    get_filename_component(alias ${resource} NAME)
+    set_source_files_properties(${resource} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+  endforeach()
+  if(ARG_RESOURCES)
+    qt_add_resources(${name}_window ${name}_resources PREFIX / FILES ${ARG_RESOURCES})
+  endif()
+
+  add_executable(${name} ${generated}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_window)
   set_target_properties(${name} PROPERTIES
     OUTPUT_NAME "${ARG_OUTPUT_NAME}"
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+
+  add_executable(${name}_facts ${generated}/facts.cpp)
+  target_link_libraries(${name}_facts PRIVATE ${name}_window)
+
+  if(ARG_BENCH AND TARGET quizcore_window_bench_main)
+    add_executable(${name}_bench ${ARG_BENCH})
+    target_link_libraries(${name}_bench PRIVATE ${name}_window quizcore_window_bench_main)
+  endif()
 endfunction()
 
 # quiz_add_program_tests(<name> FORM <sources...> WINDOW <sources...>)

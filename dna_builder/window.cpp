@@ -2,78 +2,63 @@
 
 namespace dna_builder {
 
-using quizcore::window::Control;
-using quizcore::window::Kind;
-using quizcore::window::Overflow;
+using namespace quizcore::window;
 
-namespace {
-
-// A one-line strand label; a strand longer than the line shows its newest
-// letters, where the pupil is adding them.
-Control StrandLabel(std::string name, std::string frame, int top, int tabIndex,
-                    quizcore::Label& model) {
-  return {.Type = Kind::Label,
-          .Name = std::move(name),
-          .Container = std::move(frame),
-          .Left = 120,
-          .Top = top,
-          .Width = 7335,
-          .Height = 255,
-          .TabIndex = tabIndex,
-          .Model = &model,
-          .Shown = Overflow::ShowEnd};
-}
-
-Control NucleotideButton(Form1& f, int index, std::u32string caption, int left, int tabIndex) {
-  return {.Type = Kind::CommandButton,
-          .Name = "Command1",
-          .Index = index,
-          .Left = left,
-          .Top = 4080,
-          .Width = 855,
-          .Height = 375,
-          .Caption = std::move(caption),
-          .TabIndex = tabIndex,
-          .Model = &f.Command1[index],
-          .OnClick = [&f, index] { f.Command1_Click(index); },
-          .OnKeyPress = [&f, index](int keyAscii) { f.Command1_KeyPress(index, keyAscii); }};
-}
-
-}  // namespace
-
+// Rows in the order the window creates them. A strand longer than its line
+// shows its newest letters, where the pupil is adding them.
 // clang-format off
-quizcore::window::Table WindowTable(Form1& f) {
+Table WindowTable(Form1& f) {
+  auto nucleotide = [&f](int index, std::u32string caption, int left, int tabIndex) {
+    return CommandButtonRow{
+        .Name = "Command1", .Index = index, .At = {.Left = left, .Top = 4080, .Width = 855, .Height = 375},
+        .Caption = std::move(caption), .TabIndex = tabIndex, .Model = &f.Command1[index],
+        .OnClick = [&f, index] { f.Command1_Click(index); },
+        .OnKeyPress = [&f, index](int keyAscii) { f.Command1_KeyPress(index, keyAscii); }};
+  };
   return {
       .Window = {.Caption = U"ДНК", .ClientWidth = 7860, .ClientHeight = 4545,
-                 .Border = quizcore::window::BorderStyle::FixedSingle, .MaxButton = false,
-                 .MinButton = false},
+                 .Border = BorderStyle::FixedSingle, .MaxButton = false, .MinButton = false},
       .Controls = {
-          {.Type = Kind::Frame, .Name = "Frame3", .Left = 120, .Top = 3000, .Width = 7575,
-           .Height = 975, .Caption = U"Измерения", .TabIndex = 14},
-          {.Type = Kind::Label, .Name = "Label8", .Container = "Frame3", .Left = 120, .Top = 600,
-           .Width = 7335, .Height = 255, .TabIndex = 16, .Model = &f.Label8},
-          {.Type = Kind::Label, .Name = "Label7", .Container = "Frame3", .Left = 120, .Top = 240,
-           .Width = 7335, .Height = 255, .TabIndex = 15, .Model = &f.Label7},
-          {.Type = Kind::Frame, .Name = "Frame2", .Left = 120, .Top = 1200, .Width = 7575,
-           .Height = 1695, .Caption = U"Комплиментарные РНК", .TabIndex = 9},
-          StrandLabel("Label6", "Frame2", 1320, 13, f.Label6),
-          StrandLabel("Label5", "Frame2", 1080, 12, f.Label5),
-          StrandLabel("Label4", "Frame2", 480, 11, f.Label4),
-          StrandLabel("Label2", "Frame2", 240, 10, f.Label2),
-          {.Type = Kind::CommandButton, .Name = "Command3", .Left = 2040, .Top = 4080, .Width = 855,
-           .Height = 375, .Caption = U"Отмена", .TabIndex = 8, .Model = &f.Command3,
-           .OnClick = [&f] { f.Command3_Click(); }},
-          {.Type = Kind::CommandButton, .Name = "Command2", .Left = 4920, .Top = 4080, .Width = 855,
-           .Height = 375, .Caption = U"Пуск", .TabIndex = 7, .Model = &f.Command2,
-           .OnClick = [&f] { f.Command2_Click(); }},
-          NucleotideButton(f, 3, U"Гуанин", 1080, 6),
-          NucleotideButton(f, 2, U"Тимин", 120, 5),
-          NucleotideButton(f, 1, U"Аденин", 3960, 4),
-          NucleotideButton(f, 0, U"Цитозин", 3000, 3),
-          {.Type = Kind::Frame, .Name = "Frame1", .Left = 120, .Top = 120, .Width = 7575,
-           .Height = 975, .Caption = U"Комплиментарная ДНК", .TabIndex = 0},
-          StrandLabel("Label3", "Frame1", 600, 2, f.Label3),
-          StrandLabel("Label1", "Frame1", 240, 1, f.Label1),
+          FrameRow{.Name = "Frame3", .At = {.Left = 120, .Top = 3000, .Width = 7575, .Height = 975},
+                   .Caption = U"Измерения", .TabIndex = 14},
+          LabelRow{.Name = "Label8", .Container = "Frame3",
+                   .At = {.Left = 120, .Top = 600, .Width = 7335, .Height = 255}, .TabIndex = 16,
+                   .Model = &f.Label8},
+          LabelRow{.Name = "Label7", .Container = "Frame3",
+                   .At = {.Left = 120, .Top = 240, .Width = 7335, .Height = 255}, .TabIndex = 15,
+                   .Model = &f.Label7},
+          FrameRow{.Name = "Frame2", .At = {.Left = 120, .Top = 1200, .Width = 7575, .Height = 1695},
+                   .Caption = U"Комплиментарные РНК", .TabIndex = 9},
+          LabelRow{.Name = "Label6", .Container = "Frame2",
+                   .At = {.Left = 120, .Top = 1320, .Width = 7335, .Height = 255}, .TabIndex = 13,
+                   .Shown = Overflow::ShowEnd, .Model = &f.Label6},
+          LabelRow{.Name = "Label5", .Container = "Frame2",
+                   .At = {.Left = 120, .Top = 1080, .Width = 7335, .Height = 255}, .TabIndex = 12,
+                   .Shown = Overflow::ShowEnd, .Model = &f.Label5},
+          LabelRow{.Name = "Label4", .Container = "Frame2",
+                   .At = {.Left = 120, .Top = 480, .Width = 7335, .Height = 255}, .TabIndex = 11,
+                   .Shown = Overflow::ShowEnd, .Model = &f.Label4},
+          LabelRow{.Name = "Label2", .Container = "Frame2",
+                   .At = {.Left = 120, .Top = 240, .Width = 7335, .Height = 255}, .TabIndex = 10,
+                   .Shown = Overflow::ShowEnd, .Model = &f.Label2},
+          CommandButtonRow{.Name = "Command3", .At = {.Left = 2040, .Top = 4080, .Width = 855, .Height = 375},
+                           .Caption = U"Отмена", .TabIndex = 8, .Model = &f.Command3,
+                           .OnClick = [&f] { f.Command3_Click(); }},
+          CommandButtonRow{.Name = "Command2", .At = {.Left = 4920, .Top = 4080, .Width = 855, .Height = 375},
+                           .Caption = U"Пуск", .TabIndex = 7, .Model = &f.Command2,
+                           .OnClick = [&f] { f.Command2_Click(); }},
+          nucleotide(3, U"Гуанин", 1080, 6),
+          nucleotide(2, U"Тимин", 120, 5),
+          nucleotide(1, U"Аденин", 3960, 4),
+          nucleotide(0, U"Цитозин", 3000, 3),
+          FrameRow{.Name = "Frame1", .At = {.Left = 120, .Top = 120, .Width = 7575, .Height = 975},
+                   .Caption = U"Комплиментарная ДНК", .TabIndex = 0},
+          LabelRow{.Name = "Label3", .Container = "Frame1",
+                   .At = {.Left = 120, .Top = 600, .Width = 7335, .Height = 255}, .TabIndex = 2,
+                   .Shown = Overflow::ShowEnd, .Model = &f.Label3},
+          LabelRow{.Name = "Label1", .Container = "Frame1",
+                   .At = {.Left = 120, .Top = 240, .Width = 7335, .Height = 255}, .TabIndex = 1,
+                   .Shown = Overflow::ShowEnd, .Model = &f.Label1},
       }};
 }
 // clang-format on

@@ -8,8 +8,8 @@ namespace formulatest {
 Form1::Form1() {
   Label7.Caption = U"5";
   Label3.Caption = U"0";
-  Label8.Visible = false;
-  Label9.Visible = false;
+  Label8 = {U"Ваш результат :", false};
+  Label9 = {U"%", false};
   Label10.Visible = false;
   Timer1.Interval = 1000;
   Timer1.Enabled = true;  // the five minutes start with the window

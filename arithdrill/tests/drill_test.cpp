@@ -130,10 +130,10 @@ TEST_F(DrillTest, VeryLargeMinutesCountDownAsPlainTextWritesThem) {
   StartDrill(form_, U"1e300");
   EXPECT_EQ(form_.Label7.Caption, U"1e300");
   form_.Timer1_Timer();
-  EXPECT_EQ(form_.Label7.Caption, quizcore::PlainText(1e300 - 1));
+  EXPECT_EQ(form_.Label7.Caption, U"1E+300");
   EXPECT_EQ(form_.Label4.Caption, U"59");
   Tick(form_, 60);
-  EXPECT_EQ(form_.Label7.Caption, quizcore::PlainText(1e300 - 1));
+  EXPECT_EQ(form_.Label7.Caption, U"1E+300");
   EXPECT_EQ(form_.Label4.Caption, U"59");
   EXPECT_EQ(Flags(form_), kRunning);
 }

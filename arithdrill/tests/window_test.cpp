@@ -20,7 +20,7 @@
 
 #include "form.h"
 #include "form_window.h"
-#include "qt_text.h"
+#include "form_window_test.h"
 #include "supplied_uniforms.h"
 #include "supply_example.h"
 #include "values.h"
@@ -51,39 +51,16 @@ std::string NameOf(const std::string& name, int index) {
 const std::vector<Member> kClock = {
     {"Label5", -1}, {"Label7", -1}, {"Label6", 1}, {"Label4", -1}, {"Label6", 0}};
 
-class DrillWindow : public ::testing::Test {
+class DrillWindow : public quizcore::window::testing::FormWindowTest<Form1> {
  protected:
-  void SetUp() override {
-    separator_ = quizcore::DecimalSeparator();
-    quizcore::SetDecimalSeparator(U',');
-    window_ = std::make_unique<FormWindow>(WindowTable(form_));
-    ASSERT_TRUE(quizcore::window::testing::ShowActive(*window_));
-  }
-  void TearDown() override {
-    window_.reset();
-    quizcore::SetDecimalSeparator(separator_);
-    uniforms_.ExpectAllDrawn();
-  }
+  void TearDown() override { uniforms_.ExpectAllDrawn(); }
 
  public:
-  QWidget* Get(const std::string& name, int index = -1) { return window_->Widget(name, index); }
-  // What a label or a text box shows.
-  QString Shown(const std::string& name, int index = -1) {
-    QWidget* widget = Get(name, index);
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-    return qobject_cast<QLineEdit*>(widget)->text();
-  }
   bool Chosen(const std::string& option) {
     return qobject_cast<QRadioButton*>(Get(option))->isChecked();
   }
-  void Click(const std::string& name) { QTest::mouseClick(Get(name), Qt::LeftButton); }
-
-  // Replaces the text of a box the way a pupil does: click, select all, type.
   void TypeInto(const std::string& box, const QString& text) {
-    Click(box);
-    QTest::keyClick(Get(box), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Get(box), Qt::Key_Delete);
-    TypeText(*Get(box), text);
+    FormWindowTest::TypeInto(box, -1, text);
   }
 
   // The uniform numbers that make the form draw this example; the operation
@@ -98,9 +75,7 @@ class DrillWindow : public ::testing::Test {
     Click("Command1");
   }
 
-  void Tick(int ticks) {
-    for (int i = 0; i < ticks; ++i) window_->Tick("Timer1");
-  }
+  void Tick(int ticks) { FormWindowTest::Tick("Timer1", ticks); }
 
   bool Running() {
     return Get("Command2")->isEnabled() && Get("Text1")->isEnabled() &&
@@ -114,11 +89,6 @@ class DrillWindow : public ::testing::Test {
   }
 
   quizcore::testing::SuppliedUniforms uniforms_;
-  Form1 form_;
-  std::unique_ptr<FormWindow> window_;
-
- private:
-  char32_t separator_ = U'.';
 };
 
 TEST_F(DrillWindow, ControlsStandAsLaidOut) {
@@ -368,7 +338,7 @@ TEST_F(DrillWindow, AVeryLongDrillCountsDownInThePlainForm) {
   StartDrill("1e300");
   EXPECT_EQ(Shown("Label7"), "1e300");
   Tick(1);
-  EXPECT_EQ(Shown("Label7"), quizcore::window::ToQString(quizcore::PlainText(1e300 - 1)));
+  EXPECT_EQ(Shown("Label7"), "1E+300");
   EXPECT_EQ(Shown("Label4"), "59");
   EXPECT_TRUE(Running());
 }
@@ -393,7 +363,7 @@ TEST_F(DrillWindow, ScreenReadersHearTheCaptions) {
       {"Option1", -1, QAccessible::RadioButton, "Таблици умножения"},
       {"Option2", -1, QAccessible::RadioButton, "Умение считать"},
       {"Label2", -1, QAccessible::StaticText, "Время"},
-      {"Text2", -1, QAccessible::EditableText, ""},
+      {"Text2", -1, QAccessible::EditableText, "Время"},  // the label that asks for the minutes
       {"Label3", -1, QAccessible::StaticText, "мин"},
       {"Command1", -1, QAccessible::Button, "Начать"},
       {"Command2", -1, QAccessible::Button, "Ввести"},
@@ -406,6 +376,7 @@ TEST_F(DrillWindow, ScreenReadersHearTheCaptions) {
   StartDrill("2");
   expect({
       {"Label1", -1, QAccessible::StaticText, " 3 X 7="},
+      {"Text1", -1, QAccessible::EditableText, " 3 X 7="},  // named by the example it answers
       {"Label5", -1, QAccessible::StaticText, "Время :"},
       {"Label7", -1, QAccessible::StaticText, "2"},
       {"Label6", 1, QAccessible::StaticText, "мин"},

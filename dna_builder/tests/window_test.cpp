@@ -12,6 +12,7 @@
 
 #include "form.h"
 #include "form_window.h"
+#include "form_window_test.h"
 #include "window_probe.h"
 
 namespace dna_builder {
@@ -23,22 +24,7 @@ using quizcore::window::testing::FocusedName;
 using quizcore::window::testing::TabChain;
 using quizcore::window::testing::TypeText;
 
-class DnaWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    window_ = std::make_unique<FormWindow>(WindowTable(form_));
-    ASSERT_TRUE(quizcore::window::testing::ShowActive(*window_));
-  }
-  QWidget* Get(const std::string& name, int index = -1) { return window_->Widget(name, index); }
-  QString Shown(const std::string& label) { return qobject_cast<QLabel*>(Get(label))->text(); }
-  void Click(const std::string& name, int index = -1) {
-    QTest::mouseClick(Get(name, index), Qt::LeftButton);
-  }
-  void Type(const QString& text) { TypeText(*QApplication::focusWidget(), text); }
-
-  Form1 form_;
-  std::unique_ptr<FormWindow> window_;
-};
+class DnaWindow : public quizcore::window::testing::FormWindowTest<Form1> {};
 
 TEST_F(DnaWindow, ControlsStandAsLaidOut) {
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("ДНК"));

@@ -20,6 +20,7 @@
 
 #include "form.h"
 #include "form_window.h"
+#include "form_window_test.h"
 #include "values.h"
 #include "window_probe.h"
 
@@ -106,54 +107,34 @@ bool HasInk(const QImage& image) {
   return false;
 }
 
-class FormulaWindow : public ::testing::Test {
+class FormulaWindow : public quizcore::window::testing::FormWindowTest<Form1> {
  protected:
-  void SetUp() override {
-    separator_ = quizcore::DecimalSeparator();
-    quizcore::SetDecimalSeparator(U',');
-    Open();
-  }
-  void TearDown() override {
-    window_.reset();
-    quizcore::SetDecimalSeparator(separator_);
-  }
-
-  // A fresh test; every click of "Ввод" that reaches Command1_Click is counted.
-  void Open() {
-    window_.reset();
-    form_ = Form1();
-    clicks_ = 0;
-    auto table = WindowTable(form_);
+  // Every click of "Ввод" that reaches Command1_Click is counted.
+  void EditTable(quizcore::window::Table& table) override {
     for (auto& row : table.Controls) {
-      if (row.Name != "Command1") continue;
-      row.OnClick = [this, click = row.OnClick] {
+      auto* button = std::get_if<quizcore::window::CommandButtonRow>(&row);
+      if (!button || button->Name != "Command1") continue;
+      button->OnClick = [this, click = button->OnClick] {
         ++clicks_;
         click();
       };
     }
-    window_ = std::make_unique<FormWindow>(table);
-    ASSERT_TRUE(quizcore::window::testing::ShowActive(*window_));
   }
 
-  QWidget* Get(const std::string& name, int index = -1) { return window_->Widget(name, index); }
-  QString Shown(const std::string& label, int index = -1) {
-    return qobject_cast<QLabel*>(Get(label, index))->text();
+  // A fresh test in the same window test.
+  void Reopen() {
+    window_.reset();
+    form_ = Form1();
+    clicks_ = 0;
+    Open();
   }
+
   QString Typed(int box) { return qobject_cast<QLineEdit*>(Get("Text1", box))->text(); }
   bool Running() { return window_->Timer("Timer1")->isActive(); }
 
-  // Clicks into the box, as the pupil does, and types there.
-  void TypeInto(int box, const QString& text) {
-    QTest::mouseClick(Get("Text1", box), Qt::LeftButton);
-    TypeText(*QApplication::focusWidget(), text);
-  }
-  void PressReturn() {
-    QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused ? focused : window_.get(), Qt::Key_Return);
-  }
-  void Tick(int times) {
-    for (int i = 0; i < times; ++i) window_->Tick("Timer1");
-  }
+  void TypeInto(int box, const QString& text) { FormWindowTest::TypeInto("Text1", box, text); }
+  void PressReturn() { Press(Qt::Key_Return); }
+  void Tick(int times) { FormWindowTest::Tick("Timer1", times); }
 
   void ExpectClock(const QString& minutes, const QString& seconds) {
     EXPECT_EQ(Shown("Label7"), minutes);
@@ -203,10 +184,7 @@ class FormulaWindow : public ::testing::Test {
     for (int i = 0; i < 7; ++i) EXPECT_EQ(form_.Text1[i].Text, answers[i].Text) << i;
   }
 
-  Form1 form_;
-  std::unique_ptr<FormWindow> window_;
   int clicks_ = 0;
-  char32_t separator_ = U'.';
 };
 
 TEST_F(FormulaWindow, ControlsStandAsLaidOutAndStayWhenTheWindowIsResized) {
@@ -248,7 +226,7 @@ TEST_F(FormulaWindow, AnswerBoxesAndQuestionsTakeTheirSystemColours) {
   distinct.setColor(QPalette::HighlightedText, QColor(0x12, 0x34, 0x56));
   distinct.setColor(QPalette::WindowText, QColor(0x65, 0x43, 0x21));
   QApplication::setPalette(distinct);
-  Open();
+  Reopen();
   for (int i = 0; i < 7; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(Get("Text1", i)->palette().color(QPalette::Base),
@@ -317,7 +295,7 @@ TEST_F(FormulaWindow, EnterInAnyAnswerBoxGradesTheTestOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Open();
+    Reopen();
     Tick(c.ticks);
     for (int box = 0; box < static_cast<int>(c.typed.size()); ++box) {
       if (!c.typed[box].isEmpty()) TypeInto(box, c.typed[box]);
@@ -389,6 +367,10 @@ TEST_F(FormulaWindow, ALongPercentageShowsOnlyItsBeginning) {
 }
 
 TEST_F(FormulaWindow, EveryVisibleControlTellsAScreenReaderWhatItIs) {
+  // A box is called by its formula as read, exponents included.
+  const std::vector<QString> formulas = {
+      "(\u0430+b)² =", "(\u0430-b)² =",  "(\u0430+b)(a-b) =", "(\u0430+b)³ =",
+      "(\u0430-b)³ =", "\u0430³ + b³ =", "a³ + b³ ="};
   for (const ExpectedControl& row : Opening()) {
     if (!row.Visible) continue;
     SCOPED_TRACE(NameOf(row));
@@ -397,7 +379,7 @@ TEST_F(FormulaWindow, EveryVisibleControlTellsAScreenReaderWhatItIs) {
                                    : row.Name == "Command1" ? QAccessible::Button
                                                             : QAccessible::StaticText;
     EXPECT_EQ(AccessibleRole(widget), role);
-    EXPECT_EQ(AccessibleName(widget), row.Caption);
+    EXPECT_EQ(AccessibleName(widget), row.Name == "Text1" ? formulas[row.Index] : row.Caption);
   }
 }
 

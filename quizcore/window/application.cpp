@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "form_window.h"
+#include "table_check.h"
 #include "values.h"
 
 namespace quizcore::window {
@@ -14,6 +15,9 @@ void PrepareApplication() {
 }
 
 int RunProgram(int& argc, char** argv, const Table& table) {
+#ifndef NDEBUG
+  CheckTable(table);
+#endif
   QApplication application(argc, argv);
   PrepareApplication();
   FormWindow window(table);

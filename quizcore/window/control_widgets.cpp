@@ -7,11 +7,11 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <limits>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 #include "caption_label.h"
 #include "fonts.h"
@@ -22,28 +22,16 @@
 namespace quizcore::window {
 namespace {
 
-// The model control a row is bound to, or null for a control no handler touches.
-template <typename Model>
-Model* ModelOf(const Control& row) {
-  auto* const* bound = std::get_if<Model*>(&row.Model);
-  return bound ? *bound : nullptr;
-}
+// ---- Styling: what the row says, before any model is bound.
 
-// Text boxes, check boxes, options and timers hold state, so an unbound one is
-// a fault in its table.
-template <typename Model>
-Model* RequiredModelOf(const Control& row) {
-  Model* model = ModelOf<Model>(row);
-  if (!model) throw std::logic_error("control " + row.Name + " is not bound to its model");
-  return model;
-}
-
-void PlaceWidget(QWidget* widget, const Control& row) {
+template <typename R>
+void Place(QWidget* widget, const R& row) {
   widget->setObjectName(ObjectName(row.Name, row.Index));
-  widget->setGeometry(PixelRect(row.Left, row.Top, row.Width, row.Height));
+  widget->setGeometry(PixelRect(row.At.Left, row.At.Top, row.At.Width, row.At.Height));
   // Set on every control, not inherited: a frame's style sheet would hand its
   // controls the application's font instead of the window's.
-  widget->setFont(ToQFont(row.TextFont.value_or(DefaultFont())));
+  if constexpr (requires { row.TextFont; })
+    widget->setFont(ToQFont(row.TextFont.value_or(DefaultFont())));
 }
 
 QColor SystemColorOf(SystemColor color) {
@@ -70,155 +58,167 @@ class WholeBoxButton : public Button {
   bool hitButton(const QPoint& position) const override { return this->rect().contains(position); }
 };
 
-// Shows a flag only when it changed, so an unchanged control costs nothing.
-class FlagShown {
+// ---- Binding: the model's flags, for every kind that has them.
+
+// Shows Enabled and Visible only when they changed, so an unchanged control
+// costs nothing.
+class FlagsShown {
  public:
-  template <typename Apply>
-  void Show(bool value, Apply apply) {
-    if (shown_ == value) return;
-    shown_ = value;
-    apply(value);
+  template <typename Model>
+  void Show(QWidget* widget, const Model& model) {
+    if constexpr (requires { model.Enabled; }) {
+      if (enabled_ != model.Enabled) widget->setEnabled(*(enabled_ = model.Enabled));
+    }
+    if constexpr (requires { model.Visible; }) {
+      if (visible_ != model.Visible) widget->setVisible(*(visible_ = model.Visible));
+    }
   }
 
  private:
-  std::optional<bool> shown_;
+  std::optional<bool> enabled_;
+  std::optional<bool> visible_;
 };
 
-BuiltControl BuildLabel(const Control& row, QWidget* container) {
+// The Show of a bound control: its own values, then its flags.
+template <typename Model, typename Widget, typename ShowValues>
+std::function<void()> Bound(Widget* widget, Model* model, ShowValues showValues) {
+  if (!model) return {};
+  return [widget, model, showValues, flags = FlagsShown()]() mutable {
+    showValues(widget, *model);
+    flags.Show(widget, *model);
+  };
+}
+
+constexpr auto kNoValues = [](auto*, const auto&) {};
+
+// ---- One builder per kind.
+
+BuiltControl Build(const LabelRow& row, QWidget* container, const Deliver&) {
   auto* label = new CaptionLabel(row.Shown, container);
-  PlaceWidget(label, row);
+  Place(label, row);
   // Labels paint their background, so a label drawn over another hides what
   // lies beneath it.
   label->setAutoFillBackground(true);
   SetColor(label, QPalette::WindowText, row.ForeColor);
-  auto* model = ModelOf<quizcore::Label>(row);
-  if (!model) {
-    label->SetCaption(row.Caption);
-    return {label, label, {}};
-  }
-  if (!row.Caption.empty()) model->Caption = row.Caption;
-  auto show = [label, model, visible = FlagShown()]() mutable {
-    label->SetCaption(model->Caption);
-    visible.Show(model->Visible, [label](bool v) { label->setVisible(v); });
-  };
-  return {label, label, show};
+  label->SetCaption(row.Caption);
+  auto show = Bound(label, row.Model,
+                    [](CaptionLabel* l, const quizcore::Label& m) { l->SetCaption(m.Caption); });
+  return {.object = label, .widget = label, .Show = show, .DrawnUnder = true};
 }
 
-BuiltControl BuildTextBox(const Control& row, QWidget* container) {
+BuiltControl Build(const TextBoxRow& row, QWidget* container, const Deliver&) {
   auto* edit = new QLineEdit(container);
-  PlaceWidget(edit, row);
+  Place(edit, row);
   edit->setMaxLength(std::numeric_limits<int>::max());
   SetColor(edit, QPalette::Base, row.BackColor);
-  auto* model = RequiredModelOf<quizcore::TextBox>(row);
-  // The text last shown or typed; a typed change is the model's already, and
-  // the window's own writes must not echo back into it.
+  if (!row.AccessibleName.empty()) edit->setAccessibleName(ToQString(row.AccessibleName));
+  quizcore::TextBox* model = row.Model;
+  // The text last shown or typed, so that an unchanged box costs nothing to
+  // show; the window's own writes are blocked from coming back as typing.
   auto shown = std::make_shared<std::optional<std::u32string>>();
-  auto writing = std::make_shared<bool>(false);
-  QObject::connect(edit, &QLineEdit::textChanged, edit,
-                   [model, shown, writing](const QString& text) {
-                     if (*writing) return;
-                     model->Text = ToText(text);
-                     *shown = model->Text;
-                   });
-  auto show = [edit, model, shown, writing, enabled = FlagShown(),
-               visible = FlagShown()]() mutable {
-    if (*shown != model->Text) {
-      *shown = model->Text;
-      *writing = true;
-      edit->setText(ToQString(model->Text));
-      *writing = false;
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [model, shown](const QString& text) {
+    model->Text = ToText(text);
+    *shown = model->Text;
+  });
+  auto show = Bound(edit, model, [shown](QLineEdit* e, quizcore::TextBox& m) {
+    if (*shown != m.Text) {
+      *shown = m.Text;
+      const QSignalBlocker typedOnly(e);
+      e->setText(ToQString(m.Text));
     }
-    enabled.Show(model->Enabled, [edit](bool v) { edit->setEnabled(v); });
-    visible.Show(model->Visible, [edit](bool v) { edit->setVisible(v); });
-    if (model->FocusRequested) {
-      model->FocusRequested = false;
-      edit->setFocus(Qt::OtherFocusReason);
+    if (m.FocusRequested) {
+      m.FocusRequested = false;
+      e->setFocus(Qt::OtherFocusReason);
     }
-  };
-  return {edit, edit, show};
+  });
+  return {.object = edit,
+          .widget = edit,
+          .Show = show,
+          .TakesFocus = true,
+          .TabIndex = row.TabIndex,
+          .OnKeyPress = row.OnKeyPress,
+          .AskedBy = row.AskedBy};
 }
 
-BuiltControl BuildCommandButton(const Control& row, QWidget* container, const Deliver& deliver) {
+BuiltControl Build(const CommandButtonRow& row, QWidget* container, const Deliver& deliver) {
   auto* button = new QPushButton(ToQString(row.Caption), container);
-  PlaceWidget(button, row);
+  Place(button, row);
   button->setAutoDefault(false);
   button->setDefault(row.Default);
   if (row.OnClick) {
     QObject::connect(button, &QPushButton::clicked, button,
                      [deliver, handler = row.OnClick] { deliver(handler); });
   }
-  auto* model = ModelOf<quizcore::CommandButton>(row);
-  if (!model) return {button, button, {}};
-  auto show = [button, model, enabled = FlagShown(), visible = FlagShown()]() mutable {
-    enabled.Show(model->Enabled, [button](bool v) { button->setEnabled(v); });
-    visible.Show(model->Visible, [button](bool v) { button->setVisible(v); });
-  };
-  return {button, button, show};
+  return {.object = button,
+          .widget = button,
+          .Show = Bound(button, row.Model, kNoValues),
+          .TakesFocus = true,
+          .TabIndex = row.TabIndex,
+          .Default = row.Default,
+          .OnKeyPress = row.OnKeyPress};
 }
 
-BuiltControl BuildCheckBox(const Control& row, QWidget* container) {
+BuiltControl Build(const CheckBoxRow& row, QWidget* container, const Deliver&) {
   auto* box = new WholeBoxButton<QCheckBox>(ToQString(row.Caption), container);
-  PlaceWidget(box, row);
-  auto* model = RequiredModelOf<quizcore::CheckBox>(row);
+  Place(box, row);
+  quizcore::CheckBox* model = row.Model;
   QObject::connect(box, &QCheckBox::toggled, box, [model](bool on) { model->Value = on ? 1 : 0; });
-  auto show = [box, model, enabled = FlagShown()]() mutable {
-    if (box->isChecked() != (model->Value == 1)) box->setChecked(model->Value == 1);
-    enabled.Show(model->Enabled, [box](bool v) { box->setEnabled(v); });
-  };
-  return {box, box, show};
+  auto show = Bound(box, model, [](QCheckBox* b, const quizcore::CheckBox& m) {
+    if (b->isChecked() != (m.Value == 1)) b->setChecked(m.Value == 1);
+  });
+  return {.object = box, .widget = box, .Show = show, .TakesFocus = true, .TabIndex = row.TabIndex};
 }
 
-BuiltControl BuildOptionButton(const Control& row, QWidget* container) {
+BuiltControl Build(const OptionButtonRow& row, QWidget* container, const Deliver&) {
   auto* option = new WholeBoxButton<QRadioButton>(ToQString(row.Caption), container);
-  PlaceWidget(option, row);
-  auto* model = RequiredModelOf<quizcore::OptionButton>(row);
+  Place(option, row);
+  quizcore::OptionButton* model = row.Model;
   QObject::connect(option, &QRadioButton::toggled, option, [model](bool on) { model->Value = on; });
-  auto show = [option, model, enabled = FlagShown()]() mutable {
-    if (option->isChecked() != model->Value) {
-      // An exclusive option cannot be unchecked directly; checking its
-      // neighbour does that, so only a lone "off" needs the detour.
-      option->setAutoExclusive(model->Value);
-      option->setChecked(model->Value);
-      option->setAutoExclusive(true);
-    }
-    enabled.Show(model->Enabled, [option](bool v) { option->setEnabled(v); });
-  };
-  return {option, option, show};
+  auto show = Bound(option, model, [](QRadioButton* o, const quizcore::OptionButton& m) {
+    if (o->isChecked() == m.Value) return;
+    // An exclusive option cannot be unchecked directly; checking its
+    // neighbour does that, so only a lone "off" needs the detour.
+    o->setAutoExclusive(m.Value);
+    o->setChecked(m.Value);
+    o->setAutoExclusive(true);
+  });
+  return {.object = option,
+          .widget = option,
+          .Show = show,
+          .TakesFocus = true,
+          .TabIndex = row.TabIndex};
 }
 
-BuiltControl BuildFrame(const Control& row, QWidget* container) {
+BuiltControl Build(const FrameRow& row, QWidget* container, const Deliver&) {
   auto* frame = new QGroupBox(ToQString(row.Caption), container);
-  PlaceWidget(frame, row);
+  Place(frame, row);
   // The caption sits on the border line near the top, as the tables place the
   // frame's controls from just below it.
   frame->setStyleSheet(
       QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
                      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
                      " left: 6px; padding: 0 2px; }"));
-  auto* model = ModelOf<quizcore::Frame>(row);
-  if (!model) return {frame, frame, {}};
-  auto show = [frame, model, enabled = FlagShown()]() mutable {
-    enabled.Show(model->Enabled, [frame](bool v) { frame->setEnabled(v); });
-  };
-  return {frame, frame, show};
+  return {.object = frame, .widget = frame, .Show = Bound(frame, row.Model, kNoValues)};
 }
 
-BuiltControl BuildLine(const Control& row, QWidget* container) {
+BuiltControl Build(const LineRow& row, QWidget* container, const Deliver&) {
   auto* line = new LineWidget(PixelPoint(row.X1, row.Y1), PixelPoint(row.X2, row.Y2), container);
   line->setObjectName(ObjectName(row.Name, row.Index));
-  return {line, line, {}};
+  return {.object = line, .widget = line, .DrawnUnder = true};
 }
 
-BuiltControl BuildImage(const Control& row, QWidget* container) {
+BuiltControl Build(const ImageRow& row, QWidget* container, const Deliver&) {
   auto* image = new QLabel(container);
-  PlaceWidget(image, row);
+  Place(image, row);
   image->setFrameShape(QFrame::Box);
   image->setAlignment(Qt::AlignCenter);
   image->setPixmap(QPixmap(QString::fromStdString(row.Picture)));
-  return {image, image, {}};
+  image->setAccessibleName(ToQString(row.AccessibleName));
+  image->setAccessibleDescription(ToQString(row.AccessibleDescription));
+  return {.object = image, .widget = image, .DrawnUnder = true};
 }
 
-BuiltControl BuildTimer(const Control& row, QWidget* container, const Deliver& deliver) {
+BuiltControl Build(const TimerRow& row, QWidget* container, const Deliver& deliver) {
   auto* timer = new QTimer(container);
   timer->setObjectName(ObjectName(row.Name, row.Index));
   // Whole-second ticks must not drift: 301 ticks of 1000 ms take 301 s.
@@ -227,8 +227,8 @@ BuiltControl BuildTimer(const Control& row, QWidget* container, const Deliver& d
     QObject::connect(timer, &QTimer::timeout, timer,
                      [deliver, handler = row.OnTimer] { deliver(handler); });
   }
-  auto* model = RequiredModelOf<quizcore::Timer>(row);
-  auto show = [timer, model]() mutable {
+  quizcore::Timer* model = row.Model;
+  auto show = [timer, model] {
     // Interval 1 means "as soon as the window is idle".
     const int interval = model->Interval <= 1 ? 0 : model->Interval;
     if (!model->Enabled) {
@@ -237,39 +237,17 @@ BuiltControl BuildTimer(const Control& row, QWidget* container, const Deliver& d
       timer->start(interval);
     }
   };
-  return {timer, nullptr, show};
+  return {.object = timer, .Show = show, .OnTimer = row.OnTimer};
 }
 
 }  // namespace
 
 QString ObjectName(const std::string& name, int index) {
-  QString result = QString::fromStdString(name);
-  if (index >= 0) result += QStringLiteral("(%1)").arg(index);
-  return result;
+  return QString::fromStdString(RowName(name, index));
 }
 
-BuiltControl BuildControl(const Control& row, QWidget* container, const Deliver& deliver) {
-  switch (row.Type) {
-    case Kind::Label:
-      return BuildLabel(row, container);
-    case Kind::TextBox:
-      return BuildTextBox(row, container);
-    case Kind::CommandButton:
-      return BuildCommandButton(row, container, deliver);
-    case Kind::CheckBox:
-      return BuildCheckBox(row, container);
-    case Kind::OptionButton:
-      return BuildOptionButton(row, container);
-    case Kind::Frame:
-      return BuildFrame(row, container);
-    case Kind::Line:
-      return BuildLine(row, container);
-    case Kind::Image:
-      return BuildImage(row, container);
-    case Kind::Timer:
-      return BuildTimer(row, container, deliver);
-  }
-  return {};
+BuiltControl BuildControl(const Row& row, QWidget* container, const Deliver& deliver) {
+  return std::visit([&](const auto& r) { return Build(r, container, deliver); }, row);
 }
 
 }  // namespace quizcore::window

@@ -4,7 +4,10 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 
+#include "caption_label.h"
 #include "control_widgets.h"
 #include "focus_order.h"
 #include "fonts.h"
@@ -21,15 +24,6 @@ Qt::WindowFlags FlagsOf(const Form& form) {
   if (form.MinButton) flags |= Qt::WindowMinimizeButtonHint;
   if (form.MaxButton) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
-}
-
-bool TakesFocus(Kind kind) {
-  return kind == Kind::TextBox || kind == Kind::CommandButton || kind == Kind::CheckBox ||
-         kind == Kind::OptionButton;
-}
-
-bool IsDrawnOnTheForm(Kind kind) {
-  return kind == Kind::Label || kind == Kind::Line || kind == Kind::Image;
 }
 
 bool IsEnter(const QKeyEvent& key) {
@@ -53,43 +47,57 @@ FormWindow::FormWindow(const Table& table, QWidget* parent)
   ShowModel();
 }
 
-// Frames first, so that controls listed before their frame still find it.
-void FormWindow::Build(const std::vector<Control>& rows) {
-  std::vector<const Control*> ordered;
-  for (const Control& row : rows) {
-    if (row.Type == Kind::Frame) ordered.push_back(&row);
-  }
-  for (const Control& row : rows) {
-    if (row.Type != Kind::Frame) ordered.push_back(&row);
-  }
+// In stored order: a frame is listed above its controls, and of two drawn
+// controls that overlap the one listed first lies on top.
+void FormWindow::Build(const std::vector<Row>& rows) {
   const Deliver deliver = [this](const std::function<void()>& handler) { Run(handler); };
   std::vector<std::pair<int, QWidget*>> tabbed;
-  for (const Control* row : ordered) {
-    QWidget* container = this;
-    if (!row->Container.empty())
-      container = qobject_cast<QWidget*>(objects_.at(ObjectName(row->Container, -1)));
-    BuiltControl built = BuildControl(*row, container, deliver);
-    objects_[built.object->objectName()] = built.object;
-    if (built.Show) shows_.push_back(std::move(built.Show));
-    if (auto* timer = qobject_cast<QTimer*>(built.object)) ticks_[timer] = row->OnTimer;
-    if (!built.widget) continue;
-    // Labels, lines and pictures lie under the other controls, and of two that
-    // overlap the one listed first is drawn on top.
-    if (IsDrawnOnTheForm(row->Type)) built.widget->lower();
-    if (TakesFocus(row->Type)) {
-      built.widget->setFocusPolicy(Qt::StrongFocus);
-      built.widget->installEventFilter(this);
-      tabbed.emplace_back(row->TabIndex, built.widget);
-    } else {
-      built.widget->setFocusPolicy(Qt::NoFocus);
-    }
-    if (row->OnKeyPress) keyPresses_[built.widget] = row->OnKeyPress;
-    if (row->Default) defaultButton_ = qobject_cast<QPushButton*>(built.widget);
+  std::vector<std::pair<QWidget*, std::string>> asked;
+  for (const Row& row : rows) {
+    const RowPlace place = PlaceOf(row);
+    QWidget* container = place.Container.empty() ? this : Widget(place.Container);
+    if (!container) throw std::logic_error(RowName(place.Name, place.Index) + " has no container");
+    BuiltControl built = BuildControl(row, container, deliver);
+    Add(built);
+    if (built.TakesFocus) tabbed.emplace_back(built.TabIndex, built.widget);
+    if (!built.AskedBy.empty()) asked.emplace_back(built.widget, built.AskedBy);
   }
   std::stable_sort(tabbed.begin(), tabbed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [tabIndex, widget] : tabbed) tabOrder_.push_back(widget);
   for (std::size_t i = 1; i < tabOrder_.size(); ++i) setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+  NameByAskingLabels(asked);
+}
+
+void FormWindow::Add(BuiltControl& built) {
+  objects_[built.object->objectName()] = built.object;
+  if (built.Show) shows_.push_back(std::move(built.Show));
+  if (auto* timer = qobject_cast<QTimer*>(built.object)) ticks_[timer] = built.OnTimer;
+  QWidget* widget = built.widget;
+  if (!widget) return;
+  if (built.DrawnUnder) widget->lower();
+  if (built.TakesFocus) {
+    widget->setFocusPolicy(Qt::StrongFocus);
+    widget->installEventFilter(this);
+  } else {
+    widget->setFocusPolicy(Qt::NoFocus);
+  }
+  if (built.OnKeyPress) keyPresses_[widget] = built.OnKeyPress;
+  if (built.Default) defaultButton_ = qobject_cast<QPushButton*>(widget);
+}
+
+// A box is called by the caption of the label that asks for it, whatever that
+// label shows now.
+void FormWindow::NameByAskingLabels(const std::vector<std::pair<QWidget*, std::string>>& asked) {
+  for (const auto& [box, labelName] : asked) {
+    const auto* label = dynamic_cast<const CaptionLabel*>(Widget(labelName));
+    if (!label) throw std::logic_error(box->objectName().toStdString() + " is asked by no label");
+    shows_.push_back([box = box, label, named = std::optional<std::u32string>()]() mutable {
+      if (named == label->Caption()) return;
+      named = label->Caption();
+      box->setAccessibleName(ToQString(*named));
+    });
+  }
 }
 
 QWidget* FormWindow::Widget(const std::string& name, int index) const {

@@ -13,8 +13,6 @@
 #include "twips.h"
 
 namespace quizcore::window::testing {
-namespace {
-
 QString ShownCaption(const QWidget& widget) {
   if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
   if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
@@ -22,8 +20,6 @@ QString ShownCaption(const QWidget& widget) {
   if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) return edit->text();
   return {};
 }
-
-}  // namespace
 
 ::testing::AssertionResult ShowActive(QWidget& window) {
   window.show();

@@ -39,6 +39,9 @@ void ExpectControls(const FormWindow& window, const std::vector<ExpectedControl>
 
 QRect GeometryInTwips(const QWidget& widget);
 
+// A label's or a box's text, a button's or a frame's caption.
+QString ShownCaption(const QWidget& widget);
+
 // The name a screen reader reads for the widget, and its role.
 QString AccessibleName(QWidget& widget);
 QAccessible::Role AccessibleRole(QWidget& widget);

@@ -27,7 +27,7 @@ using testing::GeometryInTwips;
 using testing::TabChain;
 
 struct SampleForm {
-  quizcore::Label Shown;
+  quizcore::Label Shown{U"Ответ:"};
   quizcore::Label Strand;
   quizcore::TextBox Answer;
   quizcore::TextBox Hidden{.Visible = false};
@@ -51,40 +51,44 @@ Table SampleTable(SampleForm& f, BorderStyle border = BorderStyle::FixedSingle) 
       .Window = {.Caption = U"Проба", .ClientWidth = 5850, .ClientHeight = 3600, .Border = border,
                  .MaxButton = border == BorderStyle::Sizable, .MinButton = border == BorderStyle::Sizable},
       .Controls = {
-          {.Type = Kind::Label, .Name = "Label1", .Left = 120, .Top = 2760, .Width = 1935, .Height = 255,
-           .Caption = U"Время :", .TabIndex = 9},
-          {.Type = Kind::Label, .Name = "Label2", .Left = 120, .Top = 3000, .Width = 1935, .Height = 255,
-           .TabIndex = 10, .Model = &f.Shown},
-          {.Type = Kind::Label, .Name = "Label3", .Left = 2160, .Top = 3000, .Width = 1500, .Height = 255,
-           .TabIndex = 11, .Model = &f.Strand, .Shown = Overflow::ShowEnd},
-          {.Type = Kind::OptionButton, .Name = "Option1", .Container = "Frame1", .Left = 120, .Top = 360,
-           .Width = 1935, .Height = 255, .Caption = U"Первый", .TabIndex = 1, .Model = &f.First},
-          {.Type = Kind::OptionButton, .Name = "Option2", .Container = "Frame1", .Left = 2280, .Top = 360,
-           .Width = 1575, .Height = 255, .Caption = U"Второй", .TabIndex = 2, .Model = &f.Second},
-          {.Type = Kind::Frame, .Name = "Frame1", .Left = 120, .Top = 120, .Width = 3975, .Height = 855,
-           .Caption = U"Проверка", .TabIndex = 0, .Model = &f.Box},
-          {.Type = Kind::CommandButton, .Name = "Command1", .Index = 0, .Left = 120, .Top = 1080,
-           .Width = 1215, .Height = 735, .Caption = U"Начать", .TabIndex = 3, .Model = &f.Go,
-           .OnClick = call("Go"), .Default = true},
-          {.Type = Kind::CommandButton, .Name = "Command1", .Index = 1, .Left = 1440, .Top = 1080,
-           .Width = 1215, .Height = 735, .Caption = U"Другая", .TabIndex = 6, .Model = &f.Other,
-           .OnClick = call("Other")},
-          {.Type = Kind::CommandButton, .Name = "Command2", .Left = 2760, .Top = 1080, .Width = 1215,
-           .Height = 735, .Caption = U"Клавиши", .TabIndex = 7, .Model = &f.Keys,
-           .OnKeyPress = [&f](int code) { f.KeyCodes.push_back(code); }},
-          {.Type = Kind::TextBox, .Name = "Text1", .Left = 840, .Top = 2040, .Width = 1455, .Height = 285,
-           .TabIndex = 4, .Model = &f.Answer},
-          {.Type = Kind::TextBox, .Name = "Text2", .Left = 6360, .Top = 240, .Width = 1455, .Height = 285,
-           .TabIndex = 5, .Model = &f.Hidden},
-          {.Type = Kind::CheckBox, .Name = "Check1", .Left = 4200, .Top = 2040, .Width = 1455,
-           .Height = 285, .Caption = U"Флажок", .TabIndex = 8, .Model = &f.Tick},
-          {.Type = Kind::Line, .Name = "Line1", .X1 = 4200, .Y1 = 2760, .X2 = 4800, .Y2 = 3000},
-          {.Type = Kind::Timer, .Name = "Timer1", .Model = &f.Clock, .OnTimer = call("Clock")},
-          {.Type = Kind::Timer, .Name = "Timer2", .Model = &f.Soon,
-           .OnTimer = [&f] {
-             f.Calls.push_back("Soon");
-             f.Soon.Enabled = false;
-           }},
+          LabelRow{.Name = "Label1", .At = {.Left = 120, .Top = 2760, .Width = 1935, .Height = 255},
+                   .Caption = U"Время :", .TabIndex = 9},
+          LabelRow{.Name = "Label2", .At = {.Left = 120, .Top = 3000, .Width = 1935, .Height = 255},
+                   .TabIndex = 10, .Model = &f.Shown},
+          LabelRow{.Name = "Label3", .At = {.Left = 2160, .Top = 3000, .Width = 1500, .Height = 255},
+                   .TabIndex = 11, .Shown = Overflow::ShowEnd, .Model = &f.Strand},
+          FrameRow{.Name = "Frame1", .At = {.Left = 120, .Top = 120, .Width = 3975, .Height = 855},
+                   .Caption = U"Проверка", .TabIndex = 0, .Model = &f.Box},
+          OptionButtonRow{.Name = "Option1", .Container = "Frame1",
+                          .At = {.Left = 120, .Top = 360, .Width = 1935, .Height = 255},
+                          .Caption = U"Первый", .TabIndex = 1, .Model = &f.First},
+          OptionButtonRow{.Name = "Option2", .Container = "Frame1",
+                          .At = {.Left = 2280, .Top = 360, .Width = 1575, .Height = 255},
+                          .Caption = U"Второй", .TabIndex = 2, .Model = &f.Second},
+          CommandButtonRow{.Name = "Command1", .Index = 0,
+                           .At = {.Left = 120, .Top = 1080, .Width = 1215, .Height = 735},
+                           .Caption = U"Начать", .TabIndex = 3, .Default = true, .Model = &f.Go,
+                           .OnClick = call("Go")},
+          CommandButtonRow{.Name = "Command1", .Index = 1,
+                           .At = {.Left = 1440, .Top = 1080, .Width = 1215, .Height = 735},
+                           .Caption = U"Другая", .TabIndex = 6, .Model = &f.Other,
+                           .OnClick = call("Other")},
+          CommandButtonRow{.Name = "Command2", .At = {.Left = 2760, .Top = 1080, .Width = 1215, .Height = 735},
+                           .Caption = U"Клавиши", .TabIndex = 7, .Model = &f.Keys,
+                           .OnKeyPress = [&f](int code) { f.KeyCodes.push_back(code); }},
+          TextBoxRow{.Name = "Text1", .At = {.Left = 840, .Top = 2040, .Width = 1455, .Height = 285},
+                     .TabIndex = 4, .Model = &f.Answer, .AskedBy = "Label2"},
+          TextBoxRow{.Name = "Text2", .At = {.Left = 6360, .Top = 240, .Width = 1455, .Height = 285},
+                     .TabIndex = 5, .Model = &f.Hidden, .AccessibleName = U"Счёт"},
+          CheckBoxRow{.Name = "Check1", .At = {.Left = 4200, .Top = 2040, .Width = 1455, .Height = 285},
+                      .Caption = U"Флажок", .TabIndex = 8, .Model = &f.Tick},
+          LineRow{.Name = "Line1", .X1 = 4200, .Y1 = 2760, .X2 = 4800, .Y2 = 3000},
+          TimerRow{.Name = "Timer1", .Model = &f.Clock, .OnTimer = call("Clock")},
+          TimerRow{.Name = "Timer2", .Model = &f.Soon,
+                   .OnTimer = [&f] {
+                     f.Calls.push_back("Soon");
+                     f.Soon.Enabled = false;
+                   }},
       }};
 }
 // clang-format on
@@ -393,15 +397,12 @@ TEST(DrawnControls, PictureAtNaturalSizeAndLineBetweenItsPoints) {
   ASSERT_TRUE(picture.save(bitmap));
   const Table table{
       .Window = {.Caption = U"Рисунки", .ClientWidth = 4500, .ClientHeight = 3600},
-      .Controls = {
-          {.Type = Kind::Image,
-           .Name = "Image1",
-           .Left = 120,
-           .Top = 120,
-           .Width = 2040,
-           .Height = 2910,
-           .Picture = bitmap.toStdString()},
-          {.Type = Kind::Line, .Name = "Line1", .X1 = 2400, .Y1 = 300, .X2 = 3000, .Y2 = 1200}}};
+      .Controls = {ImageRow{.Name = "Image1",
+                            .At = {.Left = 120, .Top = 120, .Width = 2040, .Height = 2910},
+                            .Picture = bitmap.toStdString(),
+                            .AccessibleName = U"Треугольник",
+                            .AccessibleDescription = U"Зелёный прямоугольник"},
+                   LineRow{.Name = "Line1", .X1 = 2400, .Y1 = 300, .X2 = 3000, .Y2 = 1200}}};
   FormWindow window(table);
   ASSERT_TRUE(testing::ShowActive(window));
 
@@ -409,6 +410,9 @@ TEST(DrawnControls, PictureAtNaturalSizeAndLineBetweenItsPoints) {
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(GeometryInTwips(*image), QRect(120, 120, 2040, 2910));
   EXPECT_EQ(image->pixmap().size(), QSize(132, 190));
+  EXPECT_EQ(testing::AccessibleName(*image), QStringLiteral("Треугольник"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(image)->text(QAccessible::Description),
+            QStringLiteral("Зелёный прямоугольник"));
   const QImage shown = image->grab().toImage();
   EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::darkGreen));
 
@@ -435,13 +439,18 @@ TEST_F(WindowLayer, ScreenReadersGetRolesAndCaptions) {
       {"Option2", -1, QAccessible::RadioButton, "Второй"},
       {"Command1", 0, QAccessible::Button, "Начать"},
       {"Check1", -1, QAccessible::CheckBox, "Флажок"},
-      {"Text1", -1, QAccessible::EditableText, ""},
+      {"Text1", -1, QAccessible::EditableText, "Ответ:"},  // asked by Label2
+      {"Text2", -1, QAccessible::EditableText, "Счёт"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(AccessibleRole(*Get(c.name, c.index)), c.role);
     EXPECT_EQ(AccessibleName(*Get(c.name, c.index)), c.accessibleName);
   }
+  // A box asked by a label whose caption changes is called by the new caption.
+  form_.Shown.Caption = U"Сколько?";
+  Get<QPushButton>("Command1", 1)->click();
+  EXPECT_EQ(AccessibleName(*Get("Text1")), QStringLiteral("Сколько?"));
 }
 
 }  // namespace

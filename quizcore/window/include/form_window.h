@@ -13,6 +13,8 @@
 
 namespace quizcore::window {
 
+struct BuiltControl;
+
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(const Table& table, QWidget* parent = nullptr);
@@ -31,7 +33,9 @@ class FormWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void Build(const std::vector<Control>& rows);
+  void Build(const std::vector<Row>& rows);
+  void Add(BuiltControl& built);
+  void NameByAskingLabels(const std::vector<std::pair<QWidget*, std::string>>& asked);
   void Run(const std::function<void()>& handler);
   void ShowModel();
   bool PressEnter(QObject* watched);

@@ -9,7 +9,8 @@ namespace quizcore::window {
 // the QApplication exists.
 void PrepareApplication();
 
-// Shows the window and runs until it is closed; gives the exit status.
+// Shows the window and runs until it is closed; gives the exit status. A
+// debug build first checks the table and stops at its first fault.
 int RunProgram(int& argc, char** argv, const Table& table);
 
 // A program's main: its Form1 lives as long as its window.

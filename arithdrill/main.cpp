@@ -1,6 +1,0 @@
-#include "application.h"
-#include "window.h"
-
-int main(int argc, char* argv[]) {
-  return quizcore::window::RunProgram(argc, argv, arithdrill::WindowTable);
-}

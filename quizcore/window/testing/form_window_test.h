@@ -1,0 +1,100 @@
+#pragma once
+// The fixture of every program's window tests: the program's Form1 and its
+// window built from the program's own table, checked and shown as a pupil
+// finds it, with the decimal separator set for the test.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form_window.h"
+#include "table_check.h"
+#include "values.h"
+#include "window_probe.h"
+
+namespace quizcore::window::testing {
+
+// Sets the decimal separator while it lives and puts the previous one back.
+class DecimalSeparatorScope {
+ public:
+  explicit DecimalSeparatorScope(char32_t separator) : previous_(quizcore::DecimalSeparator()) {
+    quizcore::SetDecimalSeparator(separator);
+  }
+  ~DecimalSeparatorScope() { quizcore::SetDecimalSeparator(previous_); }
+  DecimalSeparatorScope(const DecimalSeparatorScope&) = delete;
+  DecimalSeparatorScope& operator=(const DecimalSeparatorScope&) = delete;
+
+ private:
+  char32_t previous_;
+};
+
+// `WindowTable(Form1&)` is found in the program's namespace.
+template <typename Form1>
+class FormWindowTest : public ::testing::Test {
+ public:
+  void SetUp() override { Open(); }
+
+  // A fixture that must prepare the form first overrides SetUp and calls this.
+  void Open() {
+    Table table = WindowTable(form_);
+    ASSERT_EQ(TableProblems(table), std::vector<std::string>{});
+    EditTable(table);
+    window_ = std::make_unique<FormWindow>(table);
+    ASSERT_TRUE(ShowActive(*window_));
+  }
+
+  // Where a test wraps a handler, for instance to count its calls.
+  virtual void EditTable(Table&) {}
+
+  template <typename Widget = QWidget>
+  Widget* Get(const std::string& name, int index = -1) const {
+    return qobject_cast<Widget*>(window_->Widget(name, index));
+  }
+
+  // What the control shows: a label's or a box's text, a button's caption.
+  QString Shown(const std::string& name, int index = -1) const {
+    QWidget* widget = window_->Widget(name, index);
+    return widget ? ShownCaption(*widget) : QString();
+  }
+
+  void Click(const std::string& name, int index = -1) {
+    QWidget* widget = window_->Widget(name, index);
+    ASSERT_NE(widget, nullptr) << name;
+    QTest::mouseClick(widget, Qt::LeftButton);
+  }
+
+  // Typed into the focused control, one key per character.
+  void Type(const QString& text) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    TypeText(*focused, text);
+  }
+
+  // Replaces the box's text as a pupil does: click into it, select all, type.
+  void TypeInto(const std::string& box, int index, const QString& text) {
+    Click(box, index);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_Delete);
+    Type(text);
+  }
+
+  // A key on the focused control, or on the window when nothing has the focus.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : window_.get(), key, modifiers);
+  }
+
+  void Tick(const std::string& timer, int times = 1) {
+    for (int i = 0; i < times; ++i) window_->Tick(timer);
+  }
+
+  DecimalSeparatorScope separator_{U','};
+  Form1 form_;
+  std::unique_ptr<FormWindow> window_;
+};
+
+}  // namespace quizcore::window::testing
