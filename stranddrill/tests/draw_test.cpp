@@ -16,18 +16,6 @@ namespace {
 
 const std::u32string kRefusal = U"Введите размер цепи от 1 до 10000.";
 
-// A strand of the given length in no repeating order.
-std::u32string MixedStrand(std::size_t length) {
-  const std::u32string letters{kC, kG, kA, kT};
-  std::u32string strand;
-  unsigned state = 2024;
-  for (std::size_t i = 0; i < length; ++i) {
-    state = state * 1103515245u + 12345u;
-    strand.push_back(letters[(state >> 16) % 4]);
-  }
-  return strand;
-}
-
 // Everything a draw may change.
 auto Snapshot(const Form1& f) {
   return std::tuple(f.Text2.Text, f.Label2.Caption, f.Text1.Text, f.Label4.Caption,
