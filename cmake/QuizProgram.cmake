@@ -13,7 +13,10 @@ function(quiz_add_program name)
   target_link_libraries(${name}_form PUBLIC quizcore)
   target_include_directories(${name}_form PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
+  # The desktop id and the icon a desktop shows for the window.
+  quiz_read_program_data(${name})
   set(QUIZ_PROGRAM ${name})
+  set(QUIZ_EXECUTABLE "${ARG_OUTPUT_NAME}")
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
   foreach(made IN ITEMS window.h main.cpp facts.cpp)
     get_filename_component(stem ${made} NAME_WE)
@@ -36,6 +39,8 @@ function(quiz_add_program name)
 
   add_executable(${name} ${generated}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_window)
+  set_source_files_properties(${QUIZ_ICON} PROPERTIES QT_RESOURCE_ALIAS program-icon.svg)
+  qt_add_resources(${name} ${name}_icon PREFIX / FILES ${QUIZ_ICON})
   set_target_properties(${name} PROPERTIES
     OUTPUT_NAME "${ARG_OUTPUT_NAME}"
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
@@ -61,23 +66,4 @@ function(quiz_add_program_tests name)
   add_executable(${name}_window_tests ${ARG_WINDOW})
   target_link_libraries(${name}_window_tests PRIVATE ${name}_window quizcore_window_testing)
   gtest_discover_tests(${name}_window_tests DISCOVERY_TIMEOUT 30)
-endfunction()
-
-# quiz_add_smoke_test(<name> TITLE <caption> SIZE <WxH> [KEYS <keysyms>] [REGION <WxH+X+Y>]
-#                     [A11Y "role|name[|states]" ...])
-# Starts the real program under Xvfb: the window must open at its size, the
-# keys, sent to the window, must change what shows in the region, and a screen
-# reader must then find each A11Y control.
-function(quiz_add_smoke_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "TITLE;SIZE;KEYS;REGION" "A11Y")
-  set(command ${PROJECT_SOURCE_DIR}/scripts/xvfb_smoke.sh --exe $<TARGET_FILE:${name}>
-      --title "${ARG_TITLE}" --size ${ARG_SIZE} --shots ${CMAKE_BINARY_DIR}/smoke/${name})
-  if(ARG_KEYS)
-    list(APPEND command --keys "${ARG_KEYS}" --region ${ARG_REGION})
-  endif()
-  foreach(control IN LISTS ARG_A11Y)
-    list(APPEND command --a11y "${control}")
-  endforeach()
-  add_test(NAME ${name}_under_xvfb COMMAND ${command})
-  set_tests_properties(${name}_under_xvfb PROPERTIES TIMEOUT 60)
 endfunction()

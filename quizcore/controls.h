@@ -3,6 +3,7 @@
 // write. Positions, fonts and fixed captions live in each program's control
 // table; the window layer shows these values and writes back what the pupil
 // types, ticks or chooses.
+#include <cstddef>
 #include <string>
 
 namespace quizcore {
@@ -13,6 +14,11 @@ struct Label {
 };
 
 struct TextBox {
+  // The longest text a box takes, as the longest answer of the suite (a
+  // drilled strand at its longest) needs. A longer paste is cut here, as
+  // standard line edits do, so that typing and every press after it stay quick.
+  static constexpr std::size_t MaxLength = 10000;
+
   std::u32string Text{};
   bool Enabled = true;
   bool Visible = true;

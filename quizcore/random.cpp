@@ -39,11 +39,12 @@ void Reseed() {
 
 float NextUniform() {
   if (Source()) return Source()();
-  // 24 bits fill a float's significand exactly, so the largest value is the
-  // largest float below 1; a float-valued distribution could round up to 1.
-  const std::uint32_t bits = Generator()() >> 8;
-  return static_cast<float>(bits) * 0x1p-24f;
+  return UniformOfBits(static_cast<std::uint32_t>(Generator()()));
 }
+
+// 24 bits fill a float's significand exactly, so the largest value is the
+// largest float below 1; a float-valued distribution could round up to 1.
+float UniformOfBits(std::uint32_t bits) { return static_cast<float>(bits >> 8) * 0x1p-24f; }
 
 double DrawWhole(double span, double low) {
   const double r = NextUniform();

@@ -1,6 +1,7 @@
 #pragma once
 // The one process-wide generator of uniform numbers and the suite's draw of a
 // whole number in a range.
+#include <cstdint>
 #include <functional>
 
 namespace quizcore {
@@ -10,6 +11,10 @@ void Reseed();
 
 // The next uniform number, strictly in [0, 1).
 float NextUniform();
+
+// The uniform number of one output of the generator: its top 24 bits times
+// 2^-24, so that all bits set give the largest float below 1.
+float UniformOfBits(std::uint32_t bits);
 
 // WholePart(r * span + low + 0.5) for r = NextUniform(): low and low + span
 // come half as often as the values between them.

@@ -6,9 +6,9 @@
 
 namespace stranddrill {
 
-// Longer strands are refused: drawing, showing and checking one must stay far
-// quicker than the pupil can notice, and no pupil types more.
-inline constexpr double kLongestStrand = 10000;
+// Longer strands are refused: the answer box takes no more letters, and
+// drawing, showing and checking one stay far quicker than the pupil notices.
+inline constexpr double kLongestStrand = quizcore::TextBox::MaxLength;
 
 class Form1 {
  public:

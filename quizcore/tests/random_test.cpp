@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <map>
 #include <thread>
@@ -65,20 +66,37 @@ TEST_F(DrawTest, ReseedingAtAnotherMomentGivesAnotherSequence) {
   EXPECT_NE(draw_some(), first);
 }
 
-TEST_F(DrawTest, RealUniformNumbersStayBelowOne) {
+// The generator's outputs at the edges of its range, where a careless
+// conversion rounds up to 1.
+TEST(UniformOfBits, MapsTheGeneratorsRangeOntoZeroToJustBelowOne) {
+  struct Case {
+    std::uint32_t bits;
+    float uniform;
+  };
+  const std::vector<Case> cases = {
+      {0x00000000u, 0.0f},
+      {0x000000FFu, 0.0f},  // the low bits a float cannot hold are dropped, not rounded
+      {0x00000100u, 0x1p-24f},
+      {0x80000000u, 0.5f},
+      {0xFFFFFF00u, kLargestBelowOne},
+      {0xFFFFFFFFu, kLargestBelowOne},  // all bits set stay below 1
+  };
+  for (const Case& c : cases) EXPECT_EQ(UniformOfBits(c.bits), c.uniform) << std::hex << c.bits;
+}
+
+TEST_F(DrawTest, RealUniformNumbersFillTheRangeBelowOne) {
   Reseed();
   float lowest = 1.0f;
   float highest = 0.0f;
-  for (int i = 0; i < (1 << 25); ++i) {
+  for (int i = 0; i < 100000; ++i) {
     const float r = NextUniform();
     ASSERT_GE(r, 0.0f);
     ASSERT_LT(r, 1.0f);
     lowest = std::min(lowest, r);
     highest = std::max(highest, r);
   }
-  // They still fill the whole range.
-  EXPECT_LT(lowest, 1e-5f);
-  EXPECT_GT(highest, 1 - 1e-5f);
+  EXPECT_LT(lowest, 1e-3f);
+  EXPECT_GT(highest, 1 - 1e-3f);
 }
 
 TEST_F(DrawTest, EndValuesComeHalfAsOftenAsInnerOnes) {

@@ -88,8 +88,9 @@ TEST_P(ValuesTest, PlainTextWritesTheLocaleSeparator) {
 
 TEST_P(ValuesTest, NonFiniteNumbersGiveTextsThatDoNotReadBack) {
   const double infinity = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(SignedText(infinity), U" inf");
+  EXPECT_EQ(SignedText(-infinity), U"-inf");
   for (const double number : {infinity, -infinity, std::nan("")}) {
-    EXPECT_FALSE(SignedText(number).empty());
     EXPECT_FALSE(TextToNumber(PlainText(number))) << number;
   }
 }

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -110,7 +109,7 @@ BuiltControl Build(const LabelRow& row, QWidget* container, const Deliver&) {
 BuiltControl Build(const TextBoxRow& row, QWidget* container, const Deliver&) {
   auto* edit = new QLineEdit(container);
   Place(edit, row);
-  edit->setMaxLength(std::numeric_limits<int>::max());
+  edit->setMaxLength(static_cast<int>(quizcore::TextBox::MaxLength));
   SetColor(edit, QPalette::Base, row.BackColor);
   if (!row.AccessibleName.empty()) edit->setAccessibleName(ToQString(row.AccessibleName));
   quizcore::TextBox* model = row.Model;

@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "fonts.h"
+#include "qt_text.h"
 #include "form_window.h"
 #include "window_probe.h"
 
@@ -319,11 +321,31 @@ TEST_F(WindowLayer, TextBoxModelFollowsTypingPastingAndAssistiveTechnology) {
   EXPECT_EQ(form_.Answer.Text, U"7");
 }
 
-TEST_F(WindowLayer, TextBoxHasNoLengthLimit) {
+// A page pasted into a box is cut at the longest answer the suite takes, so
+// the box stays quick to type in; what was pasted is kept up to the cut.
+TEST_F(WindowLayer, ALongPasteIsCutAtTheLongestAnswerAndStaysQuick) {
   Open();
-  form_.Answer.Text = std::u32string(50000, U'7');
+  const qsizetype longest = static_cast<qsizetype>(quizcore::TextBox::MaxLength);
+  QString page;
+  const QString mixed = QStringLiteral("Жa7 שלום مرحبا \U0001F600e\u0301\u0007\u202e");
+  while (page.size() < 1'000'000) page += mixed;
+  auto* edit = Get<QLineEdit>("Text1");
+  edit->setFocus();
+  QApplication::clipboard()->setText(page);
+  QElapsedTimer clock;
+  clock.start();
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  edit->repaint();
+  EXPECT_LT(clock.elapsed(), 1000);  // a generous bound: sanitizer builds run slower
+  EXPECT_EQ(edit->text(), page.left(longest));
+  EXPECT_EQ(form_.Answer.Text, ToText(page.left(longest)));
+
+  clock.restart();
   Get<QPushButton>("Command1", 1)->click();
-  EXPECT_EQ(Get<QLineEdit>("Text1")->text().size(), 50000);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  edit->repaint();
+  EXPECT_LT(clock.elapsed(), 1000);
+  EXPECT_EQ(form_.Answer.Text.size(), ToText(page.left(longest - 1)).size());
 }
 
 TEST_F(WindowLayer, TimersRunFromTheModel) {
