@@ -103,7 +103,8 @@ BuiltControl Build(const LabelRow& row, QWidget* container, const Deliver&) {
   label->SetCaption(row.Caption);
   auto show = Bound(label, row.Model,
                     [](CaptionLabel* l, const quizcore::Label& m) { l->SetCaption(m.Caption); });
-  return {.object = label, .widget = label, .Show = show, .DrawnUnder = true};
+  return {
+      .object = label, .widget = label, .Show = show, .DrawnUnder = true, .Follows = row.Follows};
 }
 
 BuiltControl Build(const TextBoxRow& row, QWidget* container, const Deliver&) {
