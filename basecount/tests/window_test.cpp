@@ -96,7 +96,10 @@ class CountWindow : public quizcore::window::testing::FormWindowTest<Form1> {
   }
 
   // The timer of interval 1 draws the problem as soon as the window is idle.
-  void WaitForProblem() { QTRY_VERIFY_WITH_TIMEOUT(!window_->Timer("Timer1")->isActive(), 2000); }
+  // QtTest's QTRY_ macros cannot fail a GoogleTest test, so the wait says itself.
+  void WaitForProblem() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window_->Timer("Timer1")->isActive(); }, 2000));
+  }
 
   bool TimerRunning() { return window_->Timer("Timer1")->isActive(); }
 
@@ -218,8 +221,9 @@ TEST_F(CountWindow, APupilAnswersWithKeysAndTheMouseAndAsksForTheNextProblem) {
   SupplyProblem(2, 1000, 1500);
   Click("Command2");
   EXPECT_EQ(clicks_["Command2"], 1);
-  QTRY_COMPARE_WITH_TIMEOUT(Shown("Label2"),
-                            "Количество тимина- 1000" + kMiddle + " 66.6666666666667" + kEnd, 2000);
+  const QString next = "Количество тимина- 1000" + kMiddle + " 66.6666666666667" + kEnd;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Shown("Label2") == next; }, 2000))
+      << Shown("Label2").toStdString();
   EXPECT_EQ(ticks_, 2);
   EXPECT_FALSE(TimerRunning());
   const std::vector<std::pair<std::string, QString>> shown = {{"Label4", "Количество аденина"},
