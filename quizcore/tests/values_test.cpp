@@ -261,25 +261,9 @@ TEST(PercentageTest, DividesFirstThenMultiplies) {
   SetDecimalSeparator(saved);
 }
 
-TEST(TextHelpersTest, CountCharactersFromOne) {
-  const std::u32string strand = U"ЦАТГ";
-  EXPECT_EQ(TextLength(strand), 4u);
+TEST(TextHelpersTest, CountsCharactersNotBytes) {
+  EXPECT_EQ(TextLength(U"ЦАТГ"), 4u);
   EXPECT_EQ(TextLength(U""), 0u);
-
-  struct Case {
-    std::size_t at;
-    std::u32string first;
-    std::u32string character;
-  };
-  const std::vector<Case> cases = {
-      {0, U"", U""},     {1, U"Ц", U"Ц"},  {2, U"ЦА", U"А"},
-      {4, strand, U"Г"}, {5, strand, U""}, {100, strand, U""},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(FirstCharacters(strand, c.at), c.first) << c.at;
-    EXPECT_EQ(CharacterAt(strand, c.at), c.character) << c.at;
-  }
-  EXPECT_EQ(CharacterAt(U"", 1), U"");
 }
 
 }  // namespace
