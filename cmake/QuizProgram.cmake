@@ -12,8 +12,14 @@ function(quiz_add_program name)
   add_library(${name}_form STATIC ${ARG_FORM})
   target_link_libraries(${name}_form PUBLIC quizcore)
   target_include_directories(${name}_form PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT QUIZ_WINDOWS)
+    return()
+  endif()
 
+  # The desktop id and the icon a desktop shows for the window.
+  quiz_read_program_data(${name})
   set(QUIZ_PROGRAM ${name})
+  set(QUIZ_EXECUTABLE "${ARG_OUTPUT_NAME}")
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
   foreach(made IN ITEMS window.h main.cpp facts.cpp)
     get_filename_component(stem ${made} NAME_WE)
@@ -36,6 +42,8 @@ function(quiz_add_program name)
 
   add_executable(${name} ${generated}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_window)
+  set_source_files_properties(${QUIZ_ICON} PROPERTIES QT_RESOURCE_ALIAS program-icon.svg)
+  qt_add_resources(${name} ${name}_icon PREFIX / FILES ${QUIZ_ICON})
   set_target_properties(${name} PROPERTIES
     OUTPUT_NAME "${ARG_OUTPUT_NAME}"
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
@@ -49,11 +57,13 @@ function(quiz_add_program name)
   endif()
 endfunction()
 
-# quiz_add_program_tests(<name> FORM <sources...> WINDOW <sources...>)
-# Behaviour tests against <name>_form, with no display, and window tests
-# against <name>_window on the offscreen platform.
+# quiz_add_program_tests(<name> FORM <sources...> WINDOW <sources...> [MISFITS <controls...>])
+# Behaviour tests against <name>_form, with no display, window tests against
+# <name>_window on the offscreen platform, and the window audits. MISFITS
+# names the controls whose stored captions this machine's fonts cannot fit
+# (say why beside the call); their audit fails once they fit again.
 function(quiz_add_program_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FORM;WINDOW")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FORM;WINDOW;MISFITS")
   add_executable(${name}_form_tests ${ARG_FORM})
   target_link_libraries(${name}_form_tests PRIVATE ${name}_form GTest::gtest_main)
   gtest_discover_tests(${name}_form_tests)
@@ -62,6 +72,7 @@ function(quiz_add_program_tests name)
   target_link_libraries(${name}_window_tests PRIVATE ${name}_window quizcore_window_testing)
   gtest_discover_tests(${name}_window_tests DISCOVERY_TIMEOUT 30)
 
+  quiz_add_window_audits(${name} MISFITS ${ARG_MISFITS})
   quiz_add_monkey_test(${name})
 endfunction()
 
@@ -79,23 +90,42 @@ function(quiz_add_monkey_test name)
   set_tests_properties(${name}_monkey PROPERTIES TIMEOUT 300)
 endfunction()
 
-# quiz_add_smoke_test(<name> TITLE <caption> SIZE <WxH> [KEYS <keysyms>] [REGION <WxH+X+Y>]
-#                     [A11Y "role|name[|states]" ...])
-# Starts the real program under Xvfb: the window must open at its size, the
-# keys, sent to the window, must change what shows in the region, and a screen
-# reader must then find each A11Y control.
-function(quiz_add_smoke_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "TITLE;SIZE;KEYS;REGION" "A11Y")
-  set(command ${PROJECT_SOURCE_DIR}/scripts/xvfb_smoke.sh --exe $<TARGET_FILE:${name}>
-      --title "${ARG_TITLE}" --size ${ARG_SIZE} --shots ${CMAKE_BINARY_DIR}/smoke/${name})
-  if(ARG_KEYS)
-    list(APPEND command --keys "${ARG_KEYS}" --region ${ARG_REGION})
+# The scales a school lab's screens run at, and how far (logical pixels) a
+# caption may overrun its box: the stored layouts were made for another
+# font's metrics.
+set(QUIZ_AUDIT_SCALES 1 1.5 2)
+set(QUIZ_FIT_TOLERANCE 0)
+
+# quiz_add_window_audits(<name> [MISFITS <controls...>])
+# The audits every window passes, on <name>'s window as it opens: what a
+# screen reader finds (offscreen), and, under Xvfb at each of
+# QUIZ_AUDIT_SCALES, that every caption fits and the layout holds.
+# quiz_add_program_tests calls it.
+function(quiz_add_window_audits name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "MISFITS")
+  if(TARGET ${name}_audits OR NOT TARGET quizcore_window_audits)
+    return()
   endif()
-  foreach(control IN LISTS ARG_A11Y)
-    list(APPEND command --a11y "${control}")
+  set(QUIZ_PROGRAM ${name})
+  list(SORT ARG_MISFITS)
+  list(TRANSFORM ARG_MISFITS REPLACE "(.+)" "\"\\1\"")
+  list(JOIN ARG_MISFITS ", " QUIZ_MISFITS)
+  set(made ${CMAKE_CURRENT_BINARY_DIR}/generated/audits.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/program_audits.cpp.in ${made} @ONLY)
+  add_executable(${name}_audits ${made})
+  target_link_libraries(${name}_audits PRIVATE ${name}_window quizcore_window_audits)
+
+  add_test(NAME ${name}_audit_screen_reader
+           COMMAND ${name}_audits --gtest_filter=*ScreenReaders*)
+  set_tests_properties(${name}_audit_screen_reader PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 30)
+  foreach(scale IN LISTS QUIZ_AUDIT_SCALES)
+    set(test ${name}_audit_scale_${scale})
+    add_test(NAME ${test}
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/under_xvfb.sh $<TARGET_FILE:${name}_audits>
+                     --gtest_filter=*AtThisScale*)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale}" TIMEOUT 60)
   endforeach()
-  add_test(NAME ${name}_under_xvfb COMMAND ${command})
-  set_tests_properties(${name}_under_xvfb PROPERTIES TIMEOUT 60)
 endfunction()
 
 # quiz_add_close_test(<name> STATE <state> [KEYS <keysyms>] [WAIT <seconds>])

@@ -47,8 +47,7 @@ void Form1::Grade() {
     }
   }
 
-  // Divided first, then multiplied: the order fixes the last digit shown.
-  Label10.Caption = quizcore::PlainText(count / 7.0 * 100);
+  Label10.Caption = quizcore::PlainText(quizcore::Percentage(count, kQuestionCount));
 
   Label8.Visible = true;
   Label9.Visible = true;

@@ -174,15 +174,8 @@ std::u32string PlainText(double number) {
 
 double WholePart(double number) { return std::floor(number); }
 
+double Percentage(double part, double whole) { return part / whole * 100; }
+
 std::size_t TextLength(const std::u32string& text) { return text.size(); }
-
-std::u32string FirstCharacters(const std::u32string& text, std::size_t count) {
-  return text.substr(0, std::min(count, text.size()));
-}
-
-std::u32string CharacterAt(const std::u32string& text, std::size_t position) {
-  if (position == 0 || position > text.size()) return U"";
-  return text.substr(position - 1, 1);
-}
 
 }  // namespace quizcore

@@ -34,9 +34,11 @@ std::u32string PlainText(double number);
 // Rounds towards minus infinity.
 double WholePart(double number);
 
-// Positions count from 1.
+// The share of `part` in `whole`, in percent: divided first, then multiplied
+// by 100, an order that fixes the last of the fifteen digits shown.
+double Percentage(double part, double whole);
+
+// The number of characters, as a strand's letters are counted.
 std::size_t TextLength(const std::u32string& text);
-std::u32string FirstCharacters(const std::u32string& text, std::size_t count);
-std::u32string CharacterAt(const std::u32string& text, std::size_t position);
 
 }  // namespace quizcore

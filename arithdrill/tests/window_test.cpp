@@ -29,13 +29,7 @@
 namespace arithdrill {
 namespace {
 
-using quizcore::window::FormWindow;
-using quizcore::window::testing::AccessibleName;
-using quizcore::window::testing::AccessibleRole;
-using quizcore::window::testing::AccessibleText;
-using quizcore::window::testing::FocusedName;
-using quizcore::window::testing::TabChain;
-using quizcore::window::testing::TypeText;
+using namespace quizcore::window::testing;
 using Chain = std::vector<QString>;
 
 const QString kRefusal = QStringLiteral("Введите число минут, например 5.");
@@ -51,7 +45,7 @@ std::string NameOf(const std::string& name, int index) {
 const std::vector<Member> kClock = {
     {"Label5", -1}, {"Label7", -1}, {"Label6", 1}, {"Label4", -1}, {"Label6", 0}};
 
-class DrillWindow : public quizcore::window::testing::FormWindowTest<Form1> {
+class DrillWindow : public FormWindowTest<Form1> {
  protected:
   void TearDown() override { uniforms_.ExpectAllDrawn(); }
 
@@ -98,7 +92,7 @@ TEST_F(DrillWindow, ControlsStandAsLaidOut) {
   EXPECT_FALSE(window_->windowFlags() &
                (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
   // clang-format off
-  quizcore::window::testing::ExpectControls(*window_, {
+  ExpectControls(*window_, {
       {"Text5", -1, 7800, 720, 1335, 285, "0", false, true},
       {"Text4", -1, 6360, 720, 1335, 285, "0", false, true},
       {"Text3", -1, 6360, 240, 2775, 285, "", false, true},

@@ -18,13 +18,9 @@
 namespace dna_builder {
 namespace {
 
-using quizcore::window::FormWindow;
-using quizcore::window::testing::ExpectedControl;
-using quizcore::window::testing::FocusedName;
-using quizcore::window::testing::TabChain;
-using quizcore::window::testing::TypeText;
+using namespace quizcore::window::testing;
 
-class DnaWindow : public quizcore::window::testing::FormWindowTest<Form1> {};
+class DnaWindow : public FormWindowTest<Form1> {};
 
 TEST_F(DnaWindow, ControlsStandAsLaidOut) {
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("ДНК"));
@@ -33,7 +29,7 @@ TEST_F(DnaWindow, ControlsStandAsLaidOut) {
   EXPECT_FALSE(window_->windowFlags() &
                (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
   // clang-format off
-  quizcore::window::testing::ExpectControls(*window_, {
+  ExpectControls(*window_, {
       {"Frame3", -1, 120, 3000, 7575, 975, "Измерения"},
       {"Label8", -1, 120, 600, 7335, 255, ""},
       {"Label7", -1, 120, 240, 7335, 255, ""},
@@ -121,7 +117,7 @@ TEST_F(DnaWindow, ClickingTheButtonsAndПускShowsEveryStrand) {
                                                               {"Label8", "M= 1200 А. Е. У."}};
   for (const auto& [label, text] : shown) {
     EXPECT_EQ(Shown(label), text) << label;
-    EXPECT_EQ(quizcore::window::testing::AccessibleName(*Get(label)), text) << label;
+    EXPECT_EQ(AccessibleName(*Get(label)), text) << label;
   }
 }
 
@@ -138,7 +134,7 @@ TEST_F(DnaWindow, ALongStrandShowsItsNewestLettersAndReadsWhole) {
   EXPECT_TRUE(strand.startsWith(QStringLiteral("\u2026")));
   EXPECT_TRUE(strand.endsWith(QStringLiteral("ГЦАТ")));
   EXPECT_TRUE(Shown("Label6").endsWith(QStringLiteral("ЦАУ")));
-  EXPECT_EQ(quizcore::window::testing::AccessibleName(*Get("Label3")).size(), 100003);
+  EXPECT_EQ(AccessibleName(*Get("Label3")).size(), 100003);
   EXPECT_EQ(Shown("Label7"), "D= 340010.2 Анкстрем");
 }
 

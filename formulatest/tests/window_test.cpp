@@ -27,14 +27,7 @@
 namespace formulatest {
 namespace {
 
-using quizcore::window::FormWindow;
-using quizcore::window::testing::AccessibleName;
-using quizcore::window::testing::AccessibleRole;
-using quizcore::window::testing::ExpectedControl;
-using quizcore::window::testing::FocusedName;
-using quizcore::window::testing::GeometryInTwips;
-using quizcore::window::testing::TabChain;
-using quizcore::window::testing::TypeText;
+using namespace quizcore::window::testing;
 
 // Every control as it stands when the window opens. In the questions \u0430
 // is the Cyrillic а; every other a and every b is Latin.
@@ -107,7 +100,7 @@ bool HasInk(const QImage& image) {
   return false;
 }
 
-class FormulaWindow : public quizcore::window::testing::FormWindowTest<Form1> {
+class FormulaWindow : public FormWindowTest<Form1> {
  protected:
   // Every click of "Ввод" that reaches Command1_Click is counted.
   void EditTable(quizcore::window::Table& table) override {
@@ -193,14 +186,14 @@ TEST_F(FormulaWindow, ControlsStandAsLaidOutAndStayWhenTheWindowIsResized) {
   EXPECT_NE(window_->minimumSize(), window_->maximumSize());
   EXPECT_TRUE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
-  quizcore::window::testing::ExpectControls(*window_, Opening());
+  ExpectControls(*window_, Opening());
 
   for (const QSize size : {QSize(800, 640), QSize(240, 180)}) {
     SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
     window_->resize(size);
     QApplication::processEvents();
     EXPECT_EQ(window_->size(), size);
-    quizcore::window::testing::ExpectControls(*window_, Opening());
+    ExpectControls(*window_, Opening());
   }
 }
 
@@ -369,8 +362,9 @@ TEST_F(FormulaWindow, ALongPercentageShowsOnlyItsBeginning) {
 TEST_F(FormulaWindow, EveryVisibleControlTellsAScreenReaderWhatItIs) {
   // A box is called by its formula as read, exponents included.
   const std::vector<QString> formulas = {
-      "(\u0430+b)² =", "(\u0430-b)² =",  "(\u0430+b)(a-b) =", "(\u0430+b)³ =",
-      "(\u0430-b)³ =", "\u0430³ + b³ =", "a³ + b³ ="};
+      "Формула 1: (\u0430+b)² =", "Формула 2: (\u0430-b)² =", "Формула 3: (\u0430+b)(a-b) =",
+      "Формула 4: (\u0430+b)³ =", "Формула 5: (\u0430-b)³ =", "Формула 6: \u0430³ + b³ =",
+      "Формула 7: a³ + b³ ="};
   for (const ExpectedControl& row : Opening()) {
     if (!row.Visible) continue;
     SCOPED_TRACE(NameOf(row));

@@ -238,25 +238,32 @@ TEST(WholePartTest, RoundsTowardsMinusInfinity) {
   }
 }
 
-TEST(TextHelpersTest, CountCharactersFromOne) {
-  const std::u32string strand = U"ЦАТГ";
-  EXPECT_EQ(TextLength(strand), 4u);
-  EXPECT_EQ(TextLength(U""), 0u);
-
+// Shares as the programs show them; where multiplying first would change the
+// last digit shown, the worked example says so.
+TEST(PercentageTest, DividesFirstThenMultiplies) {
   struct Case {
-    std::size_t at;
-    std::u32string first;
-    std::u32string character;
+    double part, whole;
+    std::u32string shown;  // PlainText with a decimal point
   };
   const std::vector<Case> cases = {
-      {0, U"", U""},     {1, U"Ц", U"Ц"},  {2, U"ЦА", U"А"},
-      {4, strand, U"Г"}, {5, strand, U""}, {100, strand, U""},
+      {0, 48, U"0"},
+      {48, 48, U"100"},
+      {6, 7, U"85.7142857142857"},
+      {14, 27, U"51.8518518518518"},    // 14 * 100 / 27 gives ...519
+      {27, 35, U"77.1428571428572"},    // ... 571
+      {96, 1503, U"6.38722554890219"},  // ... 022
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(FirstCharacters(strand, c.at), c.first) << c.at;
-    EXPECT_EQ(CharacterAt(strand, c.at), c.character) << c.at;
+  const char32_t saved = DecimalSeparator();
+  SetDecimalSeparator(U'.');
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlainText(Percentage(c.part, c.whole)), c.shown) << c.part << " of " << c.whole;
   }
-  EXPECT_EQ(CharacterAt(U"", 1), U"");
+  SetDecimalSeparator(saved);
+}
+
+TEST(TextHelpersTest, CountsCharactersNotBytes) {
+  EXPECT_EQ(TextLength(U"ЦАТГ"), 4u);
+  EXPECT_EQ(TextLength(U""), 0u);
 }
 
 }  // namespace

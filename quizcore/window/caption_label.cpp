@@ -45,7 +45,9 @@ CaptionLabel::CaptionLabel(Overflow shown, QWidget* parent) : QLabel(parent), sh
 void CaptionLabel::SetCaption(const std::u32string& caption) {
   if (caption == caption_) return;
   caption_ = caption;
-  if (shown_ == Overflow::ClipEnd) {
+  if (first_) {
+    ShowFromFirst();
+  } else if (shown_ == Overflow::ClipEnd) {
     setText(ToQString(caption_));
   } else {
     ShowFitted();
@@ -58,7 +60,29 @@ void CaptionLabel::SetCaption(const std::u32string& caption) {
 
 void CaptionLabel::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
-  if (shown_ == Overflow::ShowEnd) ShowFitted();
+  if (first_) {
+    ShowFromFirst();
+  } else if (shown_ == Overflow::ShowEnd) {
+    ShowFitted();
+  }
+}
+
+void CaptionLabel::ShowFrom(std::size_t first) {
+  if (first_ == first) return;
+  first_ = first;
+  setWordWrap(false);
+  ShowFromFirst();
+}
+
+// Only what can fit is handed to the label, so a strand of any length costs
+// the same to show; the label cuts the last character at its edge.
+void CaptionLabel::ShowFromFirst() {
+  const QFontMetrics metrics(font());
+  const int narrowest = std::max(1, metrics.horizontalAdvance(QLatin1Char('.')));
+  const std::size_t mostThatFit = static_cast<std::size_t>(width() / narrowest) + 2;
+  const std::size_t first = std::min(*first_, caption_.size());
+  const QString shown = ToQString(caption_.substr(first, mostThatFit));
+  if (shown != text()) setText(shown);
 }
 
 // Only the tail that can fit is measured, so a strand of any length costs the

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "accessible_tree.h"
 #include "caption_label.h"
 #include "fonts.h"
 #include "line_widget.h"
@@ -103,7 +104,8 @@ BuiltControl Build(const LabelRow& row, QWidget* container, const Deliver&) {
   label->SetCaption(row.Caption);
   auto show = Bound(label, row.Model,
                     [](CaptionLabel* l, const quizcore::Label& m) { l->SetCaption(m.Caption); });
-  return {.object = label, .widget = label, .Show = show, .DrawnUnder = true};
+  return {
+      .object = label, .widget = label, .Show = show, .DrawnUnder = true, .Follows = row.Follows};
 }
 
 BuiltControl Build(const TextBoxRow& row, QWidget* container, const Deliver&) {
@@ -205,6 +207,7 @@ BuiltControl Build(const FrameRow& row, QWidget* container, const Deliver&) {
 BuiltControl Build(const LineRow& row, QWidget* container, const Deliver&) {
   auto* line = new LineWidget(PixelPoint(row.X1, row.Y1), PixelPoint(row.X2, row.Y2), container);
   line->setObjectName(ObjectName(row.Name, row.Index));
+  MarkAsDrawingOnly(*line);
   return {.object = line, .widget = line, .DrawnUnder = true};
 }
 
@@ -216,6 +219,7 @@ BuiltControl Build(const ImageRow& row, QWidget* container, const Deliver&) {
   image->setPixmap(QPixmap(QString::fromStdString(row.Picture)));
   image->setAccessibleName(ToQString(row.AccessibleName));
   image->setAccessibleDescription(ToQString(row.AccessibleDescription));
+  if (row.AccessibleName.empty()) MarkAsDrawingOnly(*image);
   return {.object = image, .widget = image, .DrawnUnder = true};
 }
 

@@ -27,6 +27,7 @@ struct BuiltControl {
   std::function<void(int keyAscii)> OnKeyPress{};
   std::function<void()> OnTimer{};
   std::string AskedBy{};  // the label whose caption names a text box
+  std::string Follows{};  // the text box a label follows
 };
 
 QString ObjectName(const std::string& name, int index);

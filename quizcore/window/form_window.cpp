@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
 
+#include "accessible_tree.h"
 #include "caption_label.h"
 #include "control_widgets.h"
 #include "focus_order.h"
+#include "following_label.h"
 #include "fonts.h"
 #include "key_codes.h"
 #include "qt_text.h"
@@ -34,6 +37,7 @@ bool IsEnter(const QKeyEvent& key) {
 
 FormWindow::FormWindow(const Table& table, QWidget* parent)
     : QWidget(parent, FlagsOf(table.Window)) {
+  InstallAccessibleTree();
   const Form& form = table.Window;
   setWindowTitle(ToQString(form.Caption));
   setFont(ToQFont(DefaultFont()));
@@ -53,6 +57,7 @@ void FormWindow::Build(const std::vector<Row>& rows) {
   const Deliver deliver = [this](const std::function<void()>& handler) { Run(handler); };
   std::vector<std::pair<int, QWidget*>> tabbed;
   std::vector<std::pair<QWidget*, std::string>> asked;
+  std::vector<std::pair<QWidget*, std::string>> follows;
   for (const Row& row : rows) {
     const RowPlace place = PlaceOf(row);
     QWidget* container = place.Container.empty() ? this : Widget(place.Container);
@@ -61,12 +66,14 @@ void FormWindow::Build(const std::vector<Row>& rows) {
     Add(built);
     if (built.TakesFocus) tabbed.emplace_back(built.TabIndex, built.widget);
     if (!built.AskedBy.empty()) asked.emplace_back(built.widget, built.AskedBy);
+    if (!built.Follows.empty()) follows.emplace_back(built.widget, built.Follows);
   }
   std::stable_sort(tabbed.begin(), tabbed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [tabIndex, widget] : tabbed) tabOrder_.push_back(widget);
   for (std::size_t i = 1; i < tabOrder_.size(); ++i) setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
   NameByAskingLabels(asked);
+  FollowBoxes(follows);
 }
 
 void FormWindow::Add(BuiltControl& built) {
@@ -97,6 +104,16 @@ void FormWindow::NameByAskingLabels(const std::vector<std::pair<QWidget*, std::s
       named = label->Caption();
       box->setAccessibleName(ToQString(*named));
     });
+  }
+}
+
+void FormWindow::FollowBoxes(const std::vector<std::pair<QWidget*, std::string>>& follows) {
+  for (const auto& [label, boxName] : follows) {
+    auto* box = qobject_cast<QLineEdit*>(Widget(boxName));
+    auto* caption = dynamic_cast<CaptionLabel*>(label);
+    if (!box || !caption)
+      throw std::logic_error(label->objectName().toStdString() + " follows no text box");
+    FollowVisiblePart(*caption, *box);
   }
 }
 

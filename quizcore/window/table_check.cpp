@@ -45,6 +45,8 @@ class Checker {
     for (const Row& row : table.Controls) {
       if (const auto* label = std::get_if<LabelRow>(&row))
         labels_.insert(RowName(label->Name, label->Index));
+      if (const auto* box = std::get_if<TextBoxRow>(&row))
+        boxes_.insert(RowName(box->Name, box->Index));
     }
   }
 
@@ -76,6 +78,8 @@ class Checker {
     if constexpr (std::is_same_v<R, LabelRow>) {
       if (row.Model && !row.Caption.empty())
         Report(name, "has a fixed caption and a model: the model owns a caption that changes");
+      if (!row.Follows.empty() && !boxes_.contains(row.Follows))
+        Report(name, "follows \"" + row.Follows + "\", which is no text box of the table");
     }
     if constexpr (std::is_same_v<R, TextBoxRow>) {
       if (!row.AskedBy.empty() && !labels_.contains(row.AskedBy))
@@ -152,6 +156,7 @@ class Checker {
   std::map<std::string, Box> frames_;
   std::set<std::string> names_;
   std::set<std::string> labels_;
+  std::set<std::string> boxes_;
   std::map<std::string, Kinds> kinds_;
   std::map<int, std::string> tabIndexes_;
   std::vector<std::string> problems_;

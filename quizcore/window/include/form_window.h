@@ -42,6 +42,7 @@ class FormWindow : public QWidget {
   void Build(const std::vector<Row>& rows);
   void Add(BuiltControl& built);
   void NameByAskingLabels(const std::vector<std::pair<QWidget*, std::string>>& asked);
+  void FollowBoxes(const std::vector<std::pair<QWidget*, std::string>>& follows);
   void Run(const std::function<void()>& handler);
   void ShowModel();
   bool PressEnter(QObject* watched);

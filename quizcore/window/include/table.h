@@ -69,6 +69,11 @@ struct LabelRow {
   SystemColor ForeColor = SystemColor::Default;
   Overflow Shown = Overflow::ClipEnd;
   quizcore::Label* Model = nullptr;
+  // A text box ("Text1") whose text answers the caption letter for letter: the
+  // label then shows one line of its caption from the letter above the first
+  // one the box shows, and always the letter at the box's cursor; Shown is
+  // not used.
+  std::string Follows{};
 };
 
 struct TextBoxRow {

@@ -379,7 +379,8 @@ TEST_F(WindowLayer, TimersRunFromTheModel) {
 TEST_F(WindowLayer, IntervalOneTicksOnceAssoonAsIdle) {
   form_.Soon.Enabled = true;
   Open();
-  QTRY_COMPARE_WITH_TIMEOUT(std::count(form_.Calls.begin(), form_.Calls.end(), "Soon"), 1, 1000);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return std::count(form_.Calls.begin(), form_.Calls.end(), "Soon") == 1; }, 1000));
   QTest::qWait(50);
   EXPECT_EQ(std::count(form_.Calls.begin(), form_.Calls.end(), "Soon"), 1);
   EXPECT_FALSE(window_->Timer("Timer2")->isActive());

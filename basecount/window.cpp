@@ -1,0 +1,70 @@
+#include "window.h"
+
+namespace basecount {
+
+using namespace quizcore::window;
+
+namespace {
+
+const Font kHeadingFont{.Name = "MS Sans Serif", .Points = 18};
+
+}  // namespace
+
+// Rows in the order the window creates them. The two expected answers live in
+// hidden boxes below the client area; each answer box is named by the
+// question beside it, which changes with every problem.
+// clang-format off
+Table WindowTable(Form1& f) {
+  auto answer = [](std::string name, quizcore::TextBox& model, int top, int tabIndex,
+                   std::string question) {
+    return TextBoxRow{.Name = std::move(name),
+                      .At = {.Left = 2160, .Top = top, .Width = 1695, .Height = 285},
+                      .TabIndex = tabIndex, .Model = &model, .AskedBy = std::move(question)};
+  };
+  auto question = [](std::string name, quizcore::Label& model, int top, int tabIndex) {
+    return LabelRow{.Name = std::move(name),
+                    .At = {.Left = 120, .Top = top, .Width = 1935, .Height = 255},
+                    .TabIndex = tabIndex, .Model = &model};
+  };
+  auto unit = [](std::string name, int top, int tabIndex) {
+    return LabelRow{.Name = std::move(name),
+                    .At = {.Left = 3960, .Top = top, .Width = 1095, .Height = 255},
+                    .Caption = U"Нуклеотидов", .TabIndex = tabIndex};
+  };
+  return {
+      .Window = {.Caption = U"Test5", .ClientWidth = 5460, .ClientHeight = 3630,
+                 .Border = BorderStyle::Sizable, .MaxButton = true, .MinButton = true},
+      .Controls = {
+          CommandButtonRow{.Name = "Command2", .At = {.Left = 3000, .Top = 1440, .Width = 975, .Height = 375},
+                           .Caption = U"Заного", .TabIndex = 16, .Model = &f.Command2,
+                           .OnClick = [&f] { f.Command2_Click(); }},
+          CommandButtonRow{.Name = "Command1", .At = {.Left = 4080, .Top = 1440, .Width = 975, .Height = 375},
+                           .Caption = U"Ввести", .TabIndex = 14, .Model = &f.Command1,
+                           .OnClick = [&f] { f.Command1_Click(); }},
+          TextBoxRow{.Name = "Text5", .At = {.Left = 1800, .Top = 3840, .Width = 1575, .Height = 285},
+                     .TabIndex = 13, .Model = &f.Text5},
+          TextBoxRow{.Name = "Text4", .At = {.Left = 1920, .Top = 4200, .Width = 1575, .Height = 285},
+                     .TabIndex = 12, .Model = &f.Text4},
+          answer("Text3", f.Text3, 2760, 8, "Label6"),
+          answer("Text2", f.Text2, 2400, 7, "Label5"),
+          answer("Text1", f.Text1, 2040, 6, "Label4"),
+          TimerRow{.Name = "Timer1", .Model = &f.Timer1, .OnTimer = [&f] { f.Timer1_Timer(); }},
+          LabelRow{.Name = "Label10", .At = {.Left = 120, .Top = 3240, .Width = 3255, .Height = 255},
+                   .TabIndex = 15, .Model = &f.Label10},
+          unit("Label9", 2400, 11),
+          unit("Label8", 2760, 10),
+          unit("Label7", 2040, 9),
+          question("Label6", f.Label6, 2760, 5),
+          question("Label5", f.Label5, 2400, 4),
+          question("Label4", f.Label4, 2040, 3),
+          LabelRow{.Name = "Label3", .At = {.Left = 120, .Top = 1320, .Width = 2895, .Height = 495},
+                   .Caption = U"Найти", .TabIndex = 2, .TextFont = kHeadingFont},
+          LabelRow{.Name = "Label2", .At = {.Left = 120, .Top = 600, .Width = 4335, .Height = 615},
+                   .TabIndex = 1, .Model = &f.Label2},
+          LabelRow{.Name = "Label1", .At = {.Left = 120, .Top = 120, .Width = 1695, .Height = 375},
+                   .Caption = U"Условие", .TabIndex = 0, .TextFont = kHeadingFont},
+      }};
+}
+// clang-format on
+
+}  // namespace basecount

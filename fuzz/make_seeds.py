@@ -1,0 +1,190 @@
+#!/usr/bin/python3
+"""Writes the seed corpus of every fuzz target into fuzz/corpus/<target>/.
+
+Every seed starts with the byte ',' or '.', the decimal separator its run
+sets. The number targets then read eight bytes as a double (little-endian);
+the text targets read the rest as UTF-8; the strand builder reads actions;
+the formula test a flag byte, a tick count and seven answers, one a line;
+the truth table a flag byte, the retyped cells and the cell texts; the
+triangle test three press bytes and fifteen answers; the nucleotide count a
+flag byte, the uniform numbers and row bytes of two problems and six answers.
+See each target's LLVMFuzzerTestOneInput for its layout.
+Run it again after changing a seed list; it rewrites the folders whole.
+"""
+import pathlib
+import shutil
+import struct
+import sys
+
+CORPUS = pathlib.Path(__file__).resolve().parent / "corpus"
+
+NUMBERS = [
+    7, -5, 0, -0.0, 0.5, -0.5, 13.6, 2 / 3, 5 / 6 * 100, 7 / 12 * 100, 3.4 * 3, 3.4 * 9,
+    45, 5 / 7 * 100, 1 / 7 * 100, 1.5, 3, 59, -1234.25, 1 / 3, 100, 0.99999999999999999,
+    123456789012345, 999999999999999.9, 1e15, -1e20, 1e-4, 0.000099999999999999995,
+    1e-5, -2.5e-5, 2.7, 9.4999, -2.5, 2 ** 52 + 0.5, 2 ** 53,
+    sys.float_info.max, -sys.float_info.max, sys.float_info.min, 5e-324, -1e-310,
+    float("inf"), float("-inf"), float("nan"),
+]
+
+LEADING_TEXTS = [
+    " 7", "0 .5", " .5", "1 2", "1,5", "2,5", "12abc", "", "abc", "\t4\n2", "- 5", "7-3",
+    "-", ".", "-.5", "+7", "+-7", "5.", "1.2.3", "010", "1E3", "1e3", "1D3", "1d-2",
+    "2 E 3", "1E", "1E+", "1Ex", "1e400", "-1e400", "1e-400", "0x1A", "&H1A", "\u0665",
+    " 13.6", "-.666666666666667", "1.79769313486232E+308", "4.94065645841247D-324",
+]
+
+NUMBER_TEXTS = [
+    "59", "  59 ", "\t7\t", "05", "+3", "-4", "1,5", "1.5", "-0,1", ",5", "5,", "1E3",
+    "1e-2", "2,5E+2", "1E+15", "1e-400", "0e99999999999999999999", "1e400", "-1e400", "",
+    "   ", "abc", "12abc", "1 2", "-", "+", ",", ".", "1,5,5", "1.5.5", "1E", "1E+", "E5",
+    "1E2,5", "1D2", "--1", "- 1", "inf", "nan", "0x1A", "\u0665", "\uff15",
+    "71,4285714285714", "14.2857142857143", "1.79769313486232E+308", "4,94065645841247E-324",
+]
+
+# The strand builder's actions, as its target reads them.
+C, A, T, G = 0, 1, 2, 3  # buttons Цитозин, Аденин, Тимин, Гуанин
+START = 0xE0  # "Пуск"
+CANCEL = 0xC0  # "Отмена"
+KEY = 0x80  # followed by the key's Windows-1251 code
+STRANDS = [
+    [C, A, T, G, START],
+    [START],
+    [CANCEL, KEY, 8, START, G, CANCEL, START],
+    [C, A, T, G, A, A, T, T, C, START, START],
+    [KEY, 214, KEY, 192, KEY, 210, KEY, 195, KEY, 8, START],
+    [KEY, 224, KEY, 227, KEY, 242, KEY, 246, KEY, ord("A"), KEY, ord("1"), START],
+    [G, START, C, C, CANCEL, START],
+]
+
+FORMULAS = [
+    "a^2+2ab+b^2", "a^2-2ab+b^2", "a^2-b^2", "a^3+3(a^2)b+3(b^2)a+b^3",
+    "a^3-3(a^2)b+3(b^2)a-b^3", "(a+b)(a^2-ab+b^2)", "(a+b)(a^2-ab+b^2)",
+]
+ANSWERS = [
+    (0, 0, FORMULAS),
+    (1, 0, FORMULAS),
+    (0, 0, [""] * 7),
+    (0, 12, FORMULAS[:1]),
+    (0, 3, ["\u0430^2+2\u0430b+b^2"] + FORMULAS[1:]),  # a Cyrillic а
+    (0, 0, ["a^2 + 2ab + b^2", "b^2-2ab+a^2", "a\u00b2-b\u00b2", FORMULAS[3] + " ",
+            FORMULAS[4], "(a-b)(a^2+ab+b^2)", FORMULAS[6]]),
+    (1, 0, FORMULAS[:5] + ["", "(a+b)(a^2-ab+b"]),
+]
+
+TRUE, FALSE = "\u0418", "\u041b"  # Cyrillic И, Л
+
+
+def truth_cells():
+    """The right cell values, column by column, from the six formulas."""
+    cells = []
+    formulas = [
+        lambda a, b, c: ((not a) and b) or c,
+        lambda a, b, c: (not a) and (not b) and (not c),
+        lambda a, b, c: a or b or c,
+        lambda a, b, c: not b,
+        lambda a, b, c: (not a) and a,
+        lambda a, b, c: b or (not b),
+    ]
+    for formula in formulas:
+        for row in range(8):
+            a, b, c = row % 2 == 0, (row // 2) % 2 == 0, row < 4
+            cells.append(TRUE if formula(a, b, c) else FALSE)
+    return cells
+
+
+RIGHT_CELLS = truth_cells()
+WRONG_CELLS = [FALSE if v == TRUE else TRUE for v in RIGHT_CELLS]
+# (flags, retyped cells, texts): bit 0 of flags presses twice; the texts after
+# the 48th are the retyped cells' new texts.
+TABLES = [
+    (1, [], RIGHT_CELLS),
+    (0, [], [""] * 48),
+    (0, [], [TRUE] * 48),
+    (1, [], [FALSE] * 48),
+    (0, [], WRONG_CELLS),
+    (1, [4, 0, 47], RIGHT_CELLS + [TRUE, FALSE, TRUE]),
+    (0, [3, 3], WRONG_CELLS + [TRUE, RIGHT_CELLS[3]]),
+    (0, [], ["\u0438", "N", " " + TRUE, TRUE + " ", "\u0418\u0441\u0442\u0438\u043d\u0430"]
+     + RIGHT_CELLS[5:]),
+]
+
+TRIANGLE_RIGHT = ["45", "1", "1.5", "3", "2", "0.5", "3", "3", "3", "3", "2", "0.5", "3", "3", "3"]
+TRIANGLE_COMMAS = [t.replace(".", ",") for t in TRIANGLE_RIGHT]
+# (three press bytes: bits 0 to 2 the ticks, bit 3 that the press comes; answers)
+TRIANGLES = [
+    ([0x0F, 0, 0], TRIANGLE_RIGHT),
+    ([0x0C, 0x09, 0x0F], TRIANGLE_COMMAS),
+    ([0x0F, 0x0F, 0], [""] * 15),
+    ([0x09, 0x0A, 0x08], ["45", ""] + TRIANGLE_RIGHT[2:]),
+    ([0x0F, 0, 0], ["45.0", " 1", "1.50", "3 ", "2", ".5", "3", "3", "3", "3", "2", "1/2",
+                    "3", "3", "\u0663"]),
+    ([0x0B, 0x0C, 0x0C], [" 45", "1", "3/2"] + TRIANGLE_RIGHT[3:]),
+    ([0, 0, 0], TRIANGLE_RIGHT),
+    ([0x08, 0x0C, 0x04], TRIANGLE_RIGHT[:5] + ["0,5"] + TRIANGLE_RIGHT[6:]),
+]
+
+# (given nucleotide, count, total, rows typed on the expected text, answers)
+BASE_PROBLEMS = [
+    (1, 123, 2000, 0, ["123", "1877", "1877"]),
+    (2, 1, 1500, 7, ["", "", ""]),
+    (3, 1, 2000, 7, ["", "", "0"]),
+    (4, 7, 1503, 0, ["7", "1496", "1497"]),
+    (1, 333, 1999, 0, [" 333", "1666", "1666"]),
+    (2, 500, 2000, 6, ["0500", "", ""]),
+    (3, 1000, 1500, 0, ["1000", "500", "500"]),
+    (4, 1000, 2000, 3, [" ", "", ""]),
+]
+
+
+def uniform_bytes(value, span, low):
+    """Three bytes whose uniform number draws value; the top value needs a
+    point inside its half-width share just below 1."""
+    steps = span - 0.25 if value == low + span else value - low
+    bits = round(steps / span * (1 << 24))
+    return bits.to_bytes(3, "big")
+
+
+def base_problem(given, count, total, on_expected, _answers):
+    return (uniform_bytes(given, 3, 1) + uniform_bytes(count, 999, 1)
+            + uniform_bytes(total, 500, 1500) + bytes([on_expected]))
+
+
+def base_seed(flags, first, second):
+    return (b"," + bytes([flags]) + base_problem(*first) + base_problem(*second)
+            + "\n".join(first[4] + second[4]).encode())
+
+
+def write(target, seeds):
+    folder = CORPUS / target
+    shutil.rmtree(folder, ignore_errors=True)
+    folder.mkdir(parents=True)
+    for i, seed in enumerate(seeds):
+        (folder / f"seed-{i:03d}").write_bytes(seed)
+
+
+def main():
+    numbers = [s.encode() + struct.pack("<d", n) for n in NUMBERS for s in ",."]
+    for target in ("signed_text", "plain_text", "whole_part"):
+        write(target, numbers)
+    write("leading_number", [(s + t).encode() for t in LEADING_TEXTS for s in ",."])
+    write("text_to_number", [(s + t).encode() for t in NUMBER_TEXTS for s in ",."])
+    write("dna_strand", [b"," + bytes(actions) for actions in STRANDS])
+    write("formulatest_answers",
+          [b"," + bytes([run_out, ticks]) + "\n".join(texts).encode()
+           for run_out, ticks, texts in ANSWERS])
+    write("truthtable_answers",
+          [s.encode() + bytes([flags, len(cells)] + cells) + "\n".join(texts).encode()
+           for flags, cells, texts in TABLES for s in ",."])
+    write("triangletest_answers",
+          [s.encode() + bytes(presses) + "\n".join(texts).encode()
+           for presses, texts in TRIANGLES for s in ",."])
+    pairs = list(zip(BASE_PROBLEMS, BASE_PROBLEMS[1:] + BASE_PROBLEMS[:1]))
+    write("basecount_answers",
+          [base_seed(flags, first, second)
+           for i, (first, second) in enumerate(pairs) for flags in (i % 4,)]
+          + [b"." + bytes([3]) + b"\xff" * 20 + b"\n\n\n\n\n"])
+
+
+if __name__ == "__main__":
+    main()

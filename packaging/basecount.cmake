@@ -1,0 +1,13 @@
+# basecount: the nucleotide-count problems.
+set(QUIZ_ID org.quizsuite.basecount)
+set(QUIZ_NAME "Nucleotide Count")
+set(QUIZ_NAME_RU "Подсчёт нуклеотидов")
+set(QUIZ_SUMMARY "Endless problems on the nucleotide composition of DNA")
+set(QUIZ_SUMMARY_RU "Задачи на нуклеотидный состав ДНК без конца")
+set(QUIZ_DESCRIPTION
+    "Each problem gives the count of one nucleotide in a DNA molecule and its share of the total; the pupil works out the counts of the other three, and the program says whether they are right. A new problem is one press away.")
+set(QUIZ_DESCRIPTION_RU
+    "В каждой задаче дано число одного нуклеотида в молекуле ДНК и его доля от общего числа; ученик находит число трёх других, и программа говорит, верно ли. Новая задача по одному нажатию.")
+set(QUIZ_CATEGORIES "Education;Biology;")
+set(QUIZ_KEYWORDS "DNA;nucleotide;problems;Chargaff;biology;")
+set(QUIZ_KEYWORDS_RU "ДНК;нуклеотиды;задачи;правило Чаргаффа;биология;")

@@ -1,0 +1,84 @@
+#include "accessible_tree.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QGroupBox>
+#include <mutex>
+
+#include "form_window.h"
+
+namespace quizcore::window {
+namespace {
+
+constexpr char kDrawingOnly[] = "quizDrawingOnly";
+
+// A screen reader reads a single '&' of a caption as the key it marks.
+QString WithoutMnemonic(const QString& caption) {
+  QString read;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    read += caption[i];
+  }
+  return read;
+}
+
+// The window or a frame: its children as a screen reader meets them, in the
+// order Qt would list them, without the drawing.
+class ControlsOnly : public QAccessibleWidget {
+ public:
+  ControlsOnly(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+  int childCount() const override { return static_cast<int>(Children().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> children = Children();
+    return index >= 0 && index < children.size()
+               ? QAccessible::queryAccessibleInterface(children[index])
+               : nullptr;
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    return static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      if (const auto* frame = qobject_cast<const QGroupBox*>(widget()))
+        return WithoutMnemonic(frame->title());
+    }
+    return QAccessibleWidget::text(kind);
+  }
+
+ private:
+  QList<QWidget*> Children() const {
+    QList<QWidget*> children;
+    for (QObject* object : widget()->children()) {
+      auto* child = qobject_cast<QWidget*>(object);
+      if (child && !child->isWindow() && !IsDrawingOnly(*child)) children.push_back(child);
+    }
+    return children;
+  }
+};
+
+QAccessibleInterface* ControlsOnlyFactory(const QString&, QObject* object) {
+  if (!object || !object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (dynamic_cast<FormWindow*>(widget)) return new ControlsOnly(widget, QAccessible::Client);
+  if (qobject_cast<QGroupBox*>(widget) && dynamic_cast<FormWindow*>(widget->window()))
+    return new ControlsOnly(widget, QAccessible::Grouping);
+  return nullptr;
+}
+
+}  // namespace
+
+void MarkAsDrawingOnly(QWidget& widget) { widget.setProperty(kDrawingOnly, true); }
+
+bool IsDrawingOnly(const QWidget& widget) { return widget.property(kDrawingOnly).toBool(); }
+
+void InstallAccessibleTree() {
+  static std::once_flag installed;
+  std::call_once(installed, [] { QAccessible::installFactory(ControlsOnlyFactory); });
+}
+
+}  // namespace quizcore::window

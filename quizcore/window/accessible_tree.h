@@ -1,0 +1,16 @@
+#pragma once
+// What a screen reader finds in a window: its controls, never the drawing.
+// Lines and pictures without a name only draw; the window and its frames list
+// every other child to a screen reader, and these not at all.
+#include <QWidget>
+
+namespace quizcore::window {
+
+void MarkAsDrawingOnly(QWidget& widget);
+bool IsDrawingOnly(const QWidget& widget);
+
+// Makes the window and its frames leave drawing out of their accessible
+// children. Call before the window is built; once is enough.
+void InstallAccessibleTree();
+
+}  // namespace quizcore::window

@@ -1,0 +1,400 @@
+#include "audits.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "caption_label.h"
+#include "control_widgets.h"
+#include "line_widget.h"
+#include "qt_text.h"
+#include "twips.h"
+
+namespace quizcore::window::testing {
+namespace {
+
+enum class Kind { TextBox, Button, Check, Option, Frame, Label, Picture, Line, Other };
+
+Kind KindOf(const QWidget& widget) {
+  if (qobject_cast<const QLineEdit*>(&widget)) return Kind::TextBox;
+  if (qobject_cast<const QPushButton*>(&widget)) return Kind::Button;
+  if (qobject_cast<const QCheckBox*>(&widget)) return Kind::Check;
+  if (qobject_cast<const QRadioButton*>(&widget)) return Kind::Option;
+  if (qobject_cast<const QGroupBox*>(&widget)) return Kind::Frame;
+  if (dynamic_cast<const CaptionLabel*>(&widget)) return Kind::Label;
+  if (qobject_cast<const QLabel*>(&widget)) return Kind::Picture;
+  if (dynamic_cast<const LineWidget*>(&widget)) return Kind::Line;
+  return Kind::Other;
+}
+
+const char* KindName(Kind kind) {
+  switch (kind) {
+    case Kind::TextBox:
+      return "text box";
+    case Kind::Button:
+      return "button";
+    case Kind::Check:
+      return "check box";
+    case Kind::Option:
+      return "option button";
+    case Kind::Frame:
+      return "frame";
+    case Kind::Label:
+      return "label";
+    case Kind::Picture:
+      return "picture";
+    case Kind::Line:
+      return "line";
+    case Kind::Other:
+      break;
+  }
+  return "widget";
+}
+
+std::string Quoted(const QString& text) { return '"' + text.toStdString() + '"'; }
+
+std::string NameOf(const QWidget& widget) {
+  return widget.objectName().isEmpty() ? std::string("(unnamed ") + KindName(KindOf(widget)) + ")"
+                                       : widget.objectName().toStdString();
+}
+
+std::string Px(double value) {
+  std::ostringstream out;
+  out.precision(1);
+  out << std::fixed << value;
+  return out.str();
+}
+
+// ---- Screen readers
+
+// What a screen reader reads for a caption: a single '&' marks the key and is
+// not read, "&&" reads as one '&'.
+QString WithoutMnemonic(const QString& caption) {
+  QString read;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    read += caption[i];
+  }
+  return read;
+}
+
+bool HasCyrillicLetter(const QString& text) {
+  for (const QChar c : text) {
+    if (c.isLetter() && c.script() == QChar::Script_Cyrillic) return true;
+  }
+  return false;
+}
+
+// The caption a control of this kind is read by; null for kinds named otherwise.
+std::optional<QString> CaptionRead(const QWidget& widget, Kind kind) {
+  switch (kind) {
+    case Kind::Label:
+      return ToQString(static_cast<const CaptionLabel&>(widget).Caption());
+    case Kind::Button:
+    case Kind::Check:
+    case Kind::Option:
+      return WithoutMnemonic(static_cast<const QAbstractButton&>(widget).text());
+    case Kind::Frame:
+      return WithoutMnemonic(static_cast<const QGroupBox&>(widget).title());
+    default:
+      return std::nullopt;
+  }
+}
+
+QAccessible::Role RoleOf(Kind kind) {
+  switch (kind) {
+    case Kind::TextBox:
+      return QAccessible::EditableText;
+    case Kind::Button:
+      return QAccessible::Button;
+    case Kind::Check:
+      return QAccessible::CheckBox;
+    case Kind::Option:
+      return QAccessible::RadioButton;
+    case Kind::Frame:
+      return QAccessible::Grouping;
+    case Kind::Label:
+      return QAccessible::StaticText;
+    case Kind::Picture:
+      return QAccessible::Graphic;
+    default:
+      return QAccessible::NoRole;
+  }
+}
+
+// A picture with a name carries meaning; lines and unnamed pictures only draw.
+bool OnlyDrawn(const QWidget& widget, Kind kind) {
+  return kind == Kind::Line || (kind == Kind::Picture && widget.accessibleName().isEmpty());
+}
+
+bool Focusable(const QWidget& widget, Kind kind, const QWidget& window) {
+  const bool takesFocus =
+      kind == Kind::TextBox || kind == Kind::Button || kind == Kind::Check || kind == Kind::Option;
+  return takesFocus && widget.isEnabledTo(&window) && widget.isVisibleTo(&window);
+}
+
+void Walk(QAccessibleInterface* node, std::map<QWidget*, QAccessibleInterface*>& reached) {
+  for (int i = 0; i < node->childCount(); ++i) {
+    QAccessibleInterface* child = node->child(i);
+    if (!child) continue;
+    if (auto* widget = qobject_cast<QWidget*>(child->object())) reached[widget] = child;
+    Walk(child, reached);
+  }
+}
+
+void CheckRead(const QWidget& widget, Kind kind, QAccessibleInterface& node, const QWidget& window,
+               std::vector<std::string>& problems) {
+  const std::string name = NameOf(widget);
+  if (OnlyDrawn(widget, kind)) {
+    problems.push_back(name + ": a " + KindName(kind) +
+                       " that only draws is in the screen reader's tree");
+    return;
+  }
+  if (node.role() != RoleOf(kind)) {
+    problems.push_back(name + ": a " + KindName(kind) + " read with role " +
+                       std::to_string(node.role()) + " instead of " + std::to_string(RoleOf(kind)));
+  }
+  const QString read = node.text(QAccessible::Name);
+  if (const auto caption = CaptionRead(widget, kind); caption && read != *caption) {
+    problems.push_back(name + ": read as " + Quoted(read) + ", its caption is " + Quoted(*caption));
+  }
+  if ((Focusable(widget, kind, window) || kind == Kind::Picture) && !HasCyrillicLetter(read)) {
+    problems.push_back(name + ": a " + KindName(kind) + " read as " + Quoted(read) +
+                       ", which is no Russian name");
+  }
+}
+
+// ---- Fitting captions
+
+struct Room {
+  double width;
+  double height;
+};
+
+void CheckFits(const std::string& name, const char* what, const QSizeF& need, const Room& room,
+               double tolerance, std::vector<std::string>& problems) {
+  const double over = std::max(need.width() - room.width, need.height() - room.height);
+  if (over <= tolerance) return;
+  problems.push_back(name + ": " + what + " needs " + Px(need.width()) + "x" + Px(need.height()) +
+                     " px, has " + Px(room.width) + "x" + Px(room.height) + " (" + Px(over) +
+                     " px over)");
+}
+
+Room RoomOf(const QRect& rect) { return {double(rect.width()), double(rect.height())}; }
+
+void FitButton(const QAbstractButton& button, QStyle::SubElement contents, const char* what,
+               double tolerance, std::vector<std::string>& problems) {
+  if (button.text().isEmpty()) return;
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  const QRect room = button.style()->subElementRect(contents, &option, &button);
+  const QSizeF need =
+      QFontMetricsF(button.font(), &button).size(Qt::TextShowMnemonic, button.text());
+  CheckFits(NameOf(button), what, need, RoomOf(room), tolerance, problems);
+}
+
+void FitFrame(const QGroupBox& frame, double tolerance, std::vector<std::string>& problems) {
+  if (frame.title().isEmpty()) return;
+  QStyleOptionGroupBox option;
+  option.initFrom(&frame);
+  option.text = frame.title();
+  option.lineWidth = 1;
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  option.textAlignment = frame.alignment();
+  const QRect title =
+      frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
+  const QSizeF need = QFontMetricsF(frame.font(), &frame).size(Qt::TextShowMnemonic, frame.title());
+  // The title starts where the style puts it and must end before the frame's
+  // right border line.
+  const Room room{double(frame.width() - 1 - title.left()), double(frame.height())};
+  CheckFits(NameOf(frame), "its title", need, room, tolerance, problems);
+}
+
+void FitLabel(const CaptionLabel& label, double tolerance, std::vector<std::string>& problems) {
+  const QString caption = ToQString(label.Caption());
+  const QRect box = label.contentsRect();
+  const QFontMetricsF metrics(label.font(), &label);
+  if (!label.wordWrap()) {
+    // It shows its newest end after an ellipsis: only one line must fit.
+    CheckFits(NameOf(label), "one line", QSizeF(0, metrics.height()), RoomOf(box), tolerance,
+              problems);
+    return;
+  }
+  if (caption.isEmpty()) return;
+  const int flags = int(label.alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs;
+  const QSizeF need = metrics.boundingRect(QRectF(box), flags, caption).size();
+  CheckFits(NameOf(label), "its caption, wrapped at words,", need, RoomOf(box), tolerance,
+            problems);
+}
+
+void FitTextBox(const QLineEdit& box, double tolerance, std::vector<std::string>& problems) {
+  QStyleOptionFrame option;
+  option.initFrom(&box);
+  option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+  const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+  const QMargins margins = box.textMargins();
+  // A line edit keeps one pixel above and below its text.
+  constexpr int kVerticalMargin = 1;
+  const Room room{
+      double(contents.width() - margins.left() - margins.right()),
+      double(contents.height() - margins.top() - margins.bottom() - 2 * kVerticalMargin)};
+  CheckFits(NameOf(box), "a line of its font", QSizeF(0, QFontMetricsF(box.font(), &box).height()),
+            room, tolerance, problems);
+}
+
+// ---- Placement
+
+// The box a row's widget must have in its container, in logical pixels.
+std::optional<QRect> TableBox(const Row& row) {
+  return std::visit(
+      [](const auto& r) -> std::optional<QRect> {
+        if constexpr (requires { r.At; }) {
+          return PixelRect(r.At.Left, r.At.Top, r.At.Width, r.At.Height);
+        } else if constexpr (requires { r.X1; }) {
+          const QPoint a = PixelPoint(r.X1, r.Y1);
+          const QPoint b = PixelPoint(r.X2, r.Y2);
+          return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                       QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+        } else {
+          return std::nullopt;
+        }
+      },
+      row);
+}
+
+std::string RectText(const QRect& rect) {
+  return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + "+" +
+         std::to_string(rect.x()) + "+" + std::to_string(rect.y());
+}
+
+void CheckPicture(const QLabel& picture, std::vector<std::string>& problems) {
+  const QPixmap shown = picture.pixmap();
+  if (shown.isNull()) {
+    problems.push_back(NameOf(picture) + ": shows no picture");
+    return;
+  }
+  const QSizeF size = shown.deviceIndependentSize();
+  const QRect room = picture.contentsRect();
+  if (size.width() > room.width() || size.height() > room.height()) {
+    problems.push_back(NameOf(picture) + ": its picture of " + Px(size.width()) + "x" +
+                       Px(size.height()) + " px does not fit its box's " +
+                       std::to_string(room.width()) + "x" + std::to_string(room.height()));
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> AccessibilityProblems(FormWindow& window) {
+  std::vector<std::string> problems;
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
+  if (!root) return {"the window has no accessible interface"};
+  std::map<QWidget*, QAccessibleInterface*> reached;
+  Walk(root, reached);
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    const Kind kind = KindOf(*widget);
+    if (kind == Kind::Other) continue;
+    const auto found = reached.find(widget);
+    if (found != reached.end()) {
+      CheckRead(*widget, kind, *found->second, window, problems);
+    } else if (!OnlyDrawn(*widget, kind) && widget->isVisibleTo(&window)) {
+      problems.push_back(NameOf(*widget) + ": a " + KindName(kind) +
+                         " that a screen reader cannot reach from the window");
+    }
+  }
+  return problems;
+}
+
+std::vector<std::string> FitProblems(const FormWindow& window, double tolerance) {
+  std::vector<std::string> problems;
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    switch (KindOf(*widget)) {
+      case Kind::Button:
+        FitButton(*static_cast<const QAbstractButton*>(widget), QStyle::SE_PushButtonContents,
+                  "its caption", tolerance, problems);
+        break;
+      case Kind::Check:
+        FitButton(*static_cast<const QAbstractButton*>(widget), QStyle::SE_CheckBoxContents,
+                  "its caption beside the indicator", tolerance, problems);
+        break;
+      case Kind::Option:
+        FitButton(*static_cast<const QAbstractButton*>(widget), QStyle::SE_RadioButtonContents,
+                  "its caption beside the indicator", tolerance, problems);
+        break;
+      case Kind::Frame:
+        FitFrame(*static_cast<const QGroupBox*>(widget), tolerance, problems);
+        break;
+      case Kind::Label:
+        FitLabel(*static_cast<const CaptionLabel*>(widget), tolerance, problems);
+        break;
+      case Kind::TextBox:
+        FitTextBox(*static_cast<const QLineEdit*>(widget), tolerance, problems);
+        break;
+      default:
+        break;
+    }
+  }
+  return problems;
+}
+
+std::vector<std::string> PlacementProblems(const Table& table, const FormWindow& window,
+                                           double scale) {
+  std::vector<std::string> problems;
+  const double ratio = window.devicePixelRatioF();
+  if (std::abs(ratio - scale) > 1e-6) {
+    problems.push_back("the window is drawn at " + Px(ratio) + " device pixels a pixel, not " +
+                       Px(scale));
+  }
+  const QSize client(quizcore::window::Pixels(table.Window.ClientWidth),
+                     quizcore::window::Pixels(table.Window.ClientHeight));
+  if (window.size() != client) {
+    problems.push_back("the window is " + std::to_string(window.width()) + "x" +
+                       std::to_string(window.height()) + ", its table says " +
+                       std::to_string(client.width()) + "x" + std::to_string(client.height()));
+  }
+  for (const Row& row : table.Controls) {
+    const RowPlace place = PlaceOf(row);
+    const std::optional<QRect> box = TableBox(row);
+    if (!box) continue;
+    const QWidget* widget = window.Widget(place.Name, place.Index);
+    const std::string name = RowName(place.Name, place.Index);
+    if (!widget) {
+      problems.push_back(name + ": not built");
+      continue;
+    }
+    if (widget->geometry() != *box) {
+      problems.push_back(name + ": at " + RectText(widget->geometry()) + ", its table box is " +
+                         RectText(*box));
+    }
+    const QWidget* container = place.Container.empty() ? &window : window.Widget(place.Container);
+    if (widget->parentWidget() != container) {
+      problems.push_back(name + ": not in its container");
+    }
+    if (std::holds_alternative<ImageRow>(row)) {
+      if (const auto* picture = qobject_cast<const QLabel*>(widget))
+        CheckPicture(*picture, problems);
+    }
+  }
+  return problems;
+}
+
+std::vector<std::string> ControlsNamedIn(const std::vector<std::string>& problems) {
+  std::set<std::string> named;
+  for (const std::string& problem : problems) named.insert(problem.substr(0, problem.find(':')));
+  return {named.begin(), named.end()};
+}
+
+}  // namespace quizcore::window::testing

@@ -1,0 +1,356 @@
+#!/usr/bin/python3
+"""Starts one program of the suite on a private X server and checks from outside
+that it really runs: its window opens with the title and client size that its
+facts tool reads from the control table, keys change what the window shows, a
+screen reader finds the named controls over AT-SPI, closing the window ends the
+program, and the program says nothing on stderr (the Qt platform plugin loaded).
+No window manager runs, so a window's X geometry is its client area. Exit
+status: 0 when every check passed, 1 when one failed, 2 on bad usage."""
+
+import argparse
+import contextlib
+import ctypes
+import json
+import math
+import os
+import re
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+from pathlib import Path
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+from Xlib import X, error, protocol  # noqa: E402
+from Xlib.display import Display  # noqa: E402
+
+WAIT = 10  # seconds for the window, a repaint or a tool
+WHOLE_RUN = 50  # seconds for everything, inside the test's own timeout
+CURSOR_BLINK = 1.1  # a text cursor's whole on-and-off, so that "before" holds both
+STATES = {s.value_nick for s in Atspi.StateType.__enum_values__.values()}
+
+
+class Failure(Exception):
+    pass
+
+
+def parse_args(argv):
+    p = argparse.ArgumentParser(prog="xvfb_smoke.py", description=__doc__.split("\n\n")[0])
+    p.add_argument("--exe", required=True, help="the program, started without arguments")
+    p.add_argument("--facts", required=True, help='prints {"title": T, "width": W, "height": H} (logical pixels)')
+    p.add_argument("--keys", help="keysyms for xdotool key, e.g. 'Cyrillic_TSE a Return' (layouts us,ru)")
+    p.add_argument("--region", metavar="WxH+X+Y", help="where the keys must change what shows (logical pixels)")
+    p.add_argument("--a11y", action="append", default=[], metavar="ROLE|NAME[|STATE,...]",
+                   help="a control that a screen reader must find after the keys")
+    p.add_argument("--scale", type=float, default=1.0, help="QT_SCALE_FACTOR for the program")
+    p.add_argument("--shot", type=Path, help="PNG of the window, after the keys")
+    p.add_argument("--shots", type=Path, help="keeps pictures, logs and the program's output here")
+    a = p.parse_args(argv)
+    for path in (a.exe, a.facts):
+        if not (os.path.isfile(path) and os.access(path, os.X_OK)):
+            p.error(f"not an executable file: {path}")
+    if a.region:
+        if not (m := re.fullmatch(r"([1-9]\d*)x([1-9]\d*)\+(\d+)\+(\d+)", a.region)) or not a.keys:
+            p.error("--region must be WxH+X+Y and goes with --keys")
+        w, h, x, y = map(int, m.groups())
+        a.region = (x, y, w, h)
+    if not 0.25 <= a.scale <= 4:
+        p.error("--scale must lie between 0.25 and 4")
+    a.controls = []
+    for text in a.a11y:
+        parts = text.split("|")
+        states = set(filter(None, parts[2].split(","))) if len(parts) == 3 else set()
+        if len(parts) not in (2, 3) or not parts[0] or states - STATES:
+            p.error(f'--a11y must be "role|name[|state,...]" with known states: {text}')
+        a.controls.append((parts[0], parts[1], states))
+    return a
+
+
+def tool(argv, quiet=False):
+    """Runs a short-lived helper to its end and returns what it printed; a quiet one must not complain."""
+    try:
+        done = subprocess.run(argv, capture_output=True, text=True, check=True, timeout=WAIT)
+        if quiet and done.stderr.strip():
+            raise Failure(f"{' '.join(argv)} complained: {done.stderr.strip()}")
+        return done.stdout
+    except subprocess.CalledProcessError as e:
+        raise Failure(f"{' '.join(argv)} exited with status {e.returncode}: {e.stderr.strip()}") from None
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{' '.join(argv)} did not finish within {WAIT} s") from None
+
+
+def read_facts(path):
+    out = tool([path])
+    try:
+        facts = json.loads(out)
+        title, width, height = facts["title"], facts["width"], facts["height"]
+    except (ValueError, TypeError, KeyError):
+        title = width = height = None
+    if not (isinstance(title, str) and title and all(type(v) is int and v > 0 for v in (width, height))):
+        raise Failure(f"{path} printed no JSON object with a title, a width and a height: {out.strip()!r}")
+    return title, width, height
+
+
+def scaled(logical, factor):
+    return math.floor(logical * factor + 0.5)  # Qt rounds a scaled size half up
+
+
+def first_line(stream, what):
+    """What a starting server writes once it is ready: its display or its address."""
+    if not (line := stream.readline().strip()):
+        raise Failure(f"{what} ended before it was ready")
+    return line
+
+
+def write_png(path, width, height, bgrx):
+    rgb = bytearray(width * height * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = bgrx[2::4], bgrx[1::4], bgrx[0::4]
+    rows = b"".join(b"\0" + rgb[i : i + width * 3] for i in range(0, len(rgb), width * 3))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)  # 8-bit RGB
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows))
+                     + chunk(b"IEND", b""))
+
+
+def controls(node):
+    """(role, name, states) of a node and all below it, as a screen reader reads them."""
+    try:
+        yield node.get_role_name(), node.get_name(), {s.value_nick for s in node.get_state_set().get_states()}
+        children = [node.get_child_at_index(i) for i in range(node.get_child_count())]
+    except GLib.Error:  # went away while being read
+        return
+    for child in filter(None, children):
+        yield from controls(child)
+
+
+class Run:
+    def __init__(self, args, work):
+        # The buses' sockets stay private; pictures, logs and output go where asked.
+        self.args, self.work, self.out = args, work, args.shots or work
+        self.out.mkdir(parents=True, exist_ok=True)
+        self.group, self.started = None, []
+        self.program = self.display = self.window = None
+        ctypes.CDLL(None).prctl(36, 1)  # PR_SET_CHILD_SUBREAPER: orphans of the bus daemons come here
+
+    def start(self, argv, **kwargs):
+        """Starts a process in the run's own process group, so that what it starts
+        in turn (the accessibility bus and its registry) ends with the run."""
+        proc = subprocess.Popen(argv, stdin=subprocess.DEVNULL, process_group=self.group or 0, **kwargs)
+        self.group = self.group or proc.pid
+        self.started.append(proc)
+        return proc
+
+    def end_all(self):
+        for sig in (signal.SIGTERM, signal.SIGKILL):  # KILL for what TERM left
+            with contextlib.suppress(ProcessLookupError, TypeError):  # TypeError: nothing started
+                os.killpg(self.group, sig)
+            deadline = time.monotonic() + 3
+            for proc in self.started:
+                with contextlib.suppress(subprocess.TimeoutExpired):
+                    proc.wait(max(0.0, deadline - time.monotonic()))
+        with contextlib.suppress(ChildProcessError):  # reaped: no orphan is left behind
+            while time.monotonic() < deadline + 3:
+                if os.waitpid(-1, os.WNOHANG)[0] == 0:
+                    time.sleep(0.02)
+
+    def main(self):
+        title, width, height = read_facts(self.args.facts)
+        self.size = (scaled(width, self.args.scale), scaled(height, self.args.scale))
+        self.start_x()
+        self.start_buses()
+        self.start_program()
+        self.check_window(title, f"{width}x{height} at scale {self.args.scale:g}")
+        if self.args.keys:
+            self.send_keys()
+        if self.args.controls:
+            self.check_controls()
+        if shot := self.args.shot or (self.args.shots and self.args.shots / "window.png"):
+            write_png(shot, *self.size, self.settled((0, 0, *self.size)))
+        self.close()
+
+    def start_x(self):
+        screen = f"{max(1280, self.size[0] + 100)}x{max(1024, self.size[1] + 100)}x24"
+        ready, write_end = os.pipe()
+        with open(self.out / "xvfb.log", "wb") as log:
+            self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-dpi", "96",
+                        "-nolisten", "tcp", "-noreset"], pass_fds=[write_end], stdout=log, stderr=log)
+        os.close(write_end)
+        with open(ready) as display:
+            try:
+                os.environ["DISPLAY"] = ":" + first_line(display, "Xvfb")
+            except Failure as e:
+                raise Failure(f"{e}: {(self.out / 'xvfb.log').read_text(errors='replace')[-600:]}") from None
+        print(f"xvfb_smoke: Xvfb on {os.environ['DISPLAY']}, screen {screen}", flush=True)
+        # Keysyms missing from the keymap would be bound by xdotool to a spare key
+        # with both levels alike, and capitals would arrive in lower case.
+        tool(["setxkbmap", "-layout", "us,ru"], quiet=True)
+        self.display = Display()
+
+    def start_buses(self):
+        os.environ["XDG_RUNTIME_DIR"] = str(self.work / "runtime")  # for the accessibility bus's socket
+        (self.work / "runtime").mkdir(mode=0o700)
+        with open(self.out / "dbus.log", "wb") as log:
+            bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1",
+                              f"--address=unix:path={self.work / 'bus'}"], stdout=subprocess.PIPE, stderr=log, text=True)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = first_line(bus.stdout, "dbus-daemon")
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        # The first question makes the session bus start the accessibility bus and its registry.
+        Atspi.set_timeout(WAIT * 1000, WAIT * 1000)
+        Atspi.init()
+        Atspi.get_desktop(0).get_child_count()
+
+    def start_program(self):
+        # Without ALWAYS_ON Qt waits for a screen reader to announce itself.
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+                     "QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORMTHEME", "XAUTHORITY"):
+            env.pop(name, None)
+        if self.args.scale != 1:
+            env["QT_SCALE_FACTOR"] = repr(self.args.scale)
+        if not (env.get("LC_ALL") or env.get("LANG")):
+            env["LANG"] = "C.UTF-8"
+        with open(self.out / "stdout.txt", "wb") as stdout, open(self.out / "stderr.txt", "wb") as stderr:
+            self.program = self.start([self.args.exe], env=env, stdout=stdout, stderr=stderr)
+
+    def stderr(self):
+        text = (self.out / "stderr.txt").read_text(errors="replace").strip()
+        return f"; its stderr:\n{text[-2000:]}" if text else ""
+
+    def poll(self, what, probe):
+        """probe()'s first answer that is not None, while the program runs."""
+        deadline = time.monotonic() + WAIT
+        while (found := probe()) is None:
+            if self.program.poll() is not None:
+                raise Failure(f"the program exited early with status {self.program.returncode}{self.stderr()}")
+            if time.monotonic() > deadline:
+                raise Failure(f"{what} within {WAIT} s{self.stderr()}")
+            time.sleep(0.05)
+        return found
+
+    def program_window(self):
+        pid = self.display.intern_atom("_NET_WM_PID")
+        for window in self.display.screen().root.query_tree().children:
+            with contextlib.suppress(error.XError):  # gone since the query
+                owner = window.get_full_property(pid, X.AnyPropertyType)
+                if owner and owner.value[0] == self.program.pid and window.get_attributes().map_state == X.IsViewable:
+                    return window
+        return None
+
+    def check_window(self, title, logical):
+        self.window = self.poll("no window of the program was shown", self.program_window)
+        atom = self.display.intern_atom
+        name = self.window.get_full_property(atom("_NET_WM_NAME"), atom("UTF8_STRING"))
+        if (shown := name and name.value.decode()) != title:  # in code points too, for look-alike letters
+            raise Failure(f"the window is titled {shown!r} {ascii(shown)}, expected {title!r} {ascii(title)}")
+        if ((g := self.window.get_geometry()).width, g.height) != self.size:
+            raise Failure(f"the window is {g.width}x{g.height} pixels, expected {self.size[0]}x{self.size[1]} ({logical})")
+        print(f"xvfb_smoke: window {title!r} is {g.width}x{g.height} pixels at +{g.x}+{g.y}", flush=True)
+        self.display.set_input_focus(self.window, X.RevertToParent, X.CurrentTime)
+        if self.display.get_input_focus().focus != self.window:
+            raise Failure("the window did not take the keyboard focus")
+
+    def picture(self, box):
+        return self.window.get_image(*box, X.ZPixmap, 0xFFFFFFFF).data
+
+    def settled(self, box):
+        """The region once two looks 0.1 s apart agree: repaints are asynchronous."""
+        looks = [self.picture(box)]
+
+        def same_again():
+            time.sleep(0.1)
+            looks.append(self.picture(box))
+            return looks[-1] if looks[-1] == looks[-2] else None
+
+        return self.poll("the window kept changing", same_again)
+
+    def send_keys(self):
+        f, (x, y, w, h) = self.args.scale, self.args.region or (0, 0, 10**6, 10**6)
+        left, top = math.floor(x * f), math.floor(y * f)  # grown outwards to whole pixels
+        right, bottom = min(math.ceil((x + w) * f), self.size[0]), min(math.ceil((y + h) * f), self.size[1])
+        if left >= right or top >= bottom:
+            raise Failure(f"the region {w}x{h}+{x}+{y} lies outside the window")
+        box, where = (left, top, right - left, bottom - top), f"{right - left}x{bottom - top}+{left}+{top}"
+        # With the focus drawn, every picture the region shows over a cursor's blink.
+        before, end = [self.settled(box)], time.monotonic() + CURSOR_BLINK
+        while time.monotonic() < end:
+            time.sleep(0.1)
+            if (now := self.picture(box)) not in before:
+                before.append(now)
+        tool(["xdotool", "key", "--delay", "60", "--", *self.args.keys.split()], quiet=True)
+        after = self.settled(box)
+        if self.args.shots:
+            write_png(self.out / "region-before.png", *box[2:], before[0])
+            write_png(self.out / "region-after.png", *box[2:], after)
+        if after in before:
+            raise Failure(f"the keys {self.args.keys!r} changed nothing in the region {where}")
+        changed = sum(a != b for a, b in zip(memoryview(before[0]).cast("I"), memoryview(after).cast("I")))
+        print(f"xvfb_smoke: the keys changed {changed} pixels of the region {where}", flush=True)
+
+    def check_controls(self):
+        def application():
+            desktop = Atspi.get_desktop(0)
+            apps = (desktop.get_child_at_index(i) for i in range(desktop.get_child_count()))
+            return next((a for a in apps if a and a.get_process_id() == self.program.pid), None)
+
+        tree = list(controls(self.poll("the program did not appear on the accessibility bus", application)))
+        missing = [c for c in self.args.controls if not any(r == c[0] and n == c[1] and c[2] <= s for r, n, s in tree)]
+        if missing:
+            wanted = "; ".join(f"{r}|{n}|{','.join(sorted(s))}".rstrip("|") for r, n, s in missing)
+            listed = "".join(f"\n  {r}|{n}|{','.join(sorted(s & {'focused', 'enabled', 'checked'}))}"
+                             for r, n, s in tree)
+            raise Failure(f"a screen reader does not find {wanted}; it reads:{listed}")
+        print(f"xvfb_smoke: a screen reader finds each of the {len(self.args.controls)} controls", flush=True)
+
+    def close(self):
+        atom = self.display.intern_atom
+        self.window.send_event(protocol.event.ClientMessage(
+            window=self.window, client_type=atom("WM_PROTOCOLS"),
+            data=(32, [atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])))
+        self.display.flush()
+        try:
+            status = self.program.wait(5)
+        except subprocess.TimeoutExpired:
+            raise Failure("closing the window did not end the program within 5 s") from None
+        if status != 0:
+            raise Failure(f"the program ended with status {status} when its window was closed{self.stderr()}")
+        if self.stderr():
+            raise Failure(f"the program complained{self.stderr()}")
+
+
+def stop(signum, _frame):
+    raise Failure(f"took longer than {WHOLE_RUN} s" if signum == signal.SIGALRM else f"stopped by signal {signum}")
+
+
+def main(argv):
+    args, started = parse_args(argv), time.monotonic()
+    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGALRM):
+        signal.signal(sig, stop)
+    signal.alarm(WHOLE_RUN)  # also ends a server that never says it is ready
+    with tempfile.TemporaryDirectory(prefix="xvfb-smoke.") as work:
+        run = Run(args, Path(work))
+        try:
+            run.main()
+        except Failure as e:
+            print(f"xvfb_smoke: FAIL: {os.path.basename(args.exe)}: {e}", file=sys.stderr)
+            return 1
+        finally:
+            signal.alarm(0)
+            for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+                signal.signal(sig, signal.SIG_IGN)
+            run.end_all()
+    print(f"xvfb_smoke: PASS: {os.path.basename(args.exe)} in {time.monotonic() - started:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
