@@ -1,6 +1,7 @@
 #include "monkey.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -152,7 +153,7 @@ class Monkey {
     slowestInEvent_.reset();
     const std::string focus = FocusedName().toStdString();
     std::string event;
-    const Stopwatch stopwatch;
+    eventClock_ = Stopwatch();
     switch (ChooseKind()) {
       case Kind::Key:
         event = PressAKey();
@@ -174,7 +175,7 @@ class Monkey {
         break;
     }
     QApplication::processEvents();
-    const Took took = stopwatch.Stop();
+    const Took took = eventClock_.Stop();
     event = "#" + std::to_string(number) + " " + event +
             (focus.empty() ? "" : " [focus " + focus + "]");
     Remember(event);
@@ -284,7 +285,10 @@ class Monkey {
     length = std::min(length, pool_.size() - from);
     if (length > 0 && pool_[from + length - 1].isHighSurrogate()) --length;
     const QString text = pool_.mid(from, length);
-    Paste(Window(), text);
+    // Copied elsewhere before the paste: the event is the paste alone.
+    QApplication::clipboard()->setText(text);
+    eventClock_ = Stopwatch();
+    PressKey(Window(), Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
     return "paste of " + std::to_string(text.size()) + " UTF-16 units from " +
            std::to_string(from) + " of the pool: " + Quoted(text);
   }
@@ -334,6 +338,7 @@ class Monkey {
   QString pool_;
   std::unique_ptr<MonkeyWindow> shown_;
   bool fastClock_ = false;
+  Stopwatch eventClock_;  // started as the event's input is delivered
   std::optional<Took> slowestInEvent_;
   MonkeyReport report_;
 };

@@ -73,7 +73,13 @@ void Check(const FormWindow& window, const LabelRow& row, Differences& d) {
   if (!label) return d.Missing();
   const std::u32string& caption = row.Model ? row.Model->Caption : row.Caption;
   d.Text("Caption", ToQString(label->Caption()), ToQString(caption));
-  if (row.Shown == Overflow::ClipEnd) {
+  if (!row.Follows.empty()) {
+    // A label that follows a box shows one part of its caption, or nothing
+    // while the box shows what lies beyond it.
+    if (!ToQString(caption).contains(label->text())) {
+      d.Text("Caption (drawn part)", label->text(), ToQString(caption));
+    }
+  } else if (row.Shown == Overflow::ClipEnd) {
     d.Text("Caption (drawn)", label->text(), ToQString(caption));
   } else if (!ShowsEndOf(label->text(), ToQString(caption))) {
     d.Text("Caption (drawn end)", label->text(), ToQString(caption));

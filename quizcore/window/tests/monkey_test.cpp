@@ -192,6 +192,35 @@ TEST_F(WindowChecks, AgreeOnceTheWindowShowsTheModel) {
   EXPECT_TRUE(Get("Label1")->isHidden());
 }
 
+// A label that follows a box shows a part of its caption, or nothing; any
+// other text is a fault.
+TEST(WindowCheck, TakesWhatAFollowingLabelShowsForAPartOfItsCaption) {
+  quizcore::Label strand{U"ЦАТГЦАТГ"};
+  quizcore::TextBox answer;
+  // clang-format off
+  const Table table{
+      .Window = {.Caption = U"Проба", .ClientWidth = 3000, .ClientHeight = 1500},
+      .Controls = {
+          TextBoxRow{.Name = "Text1", .At = {.Left = 120, .Top = 480, .Width = 2000, .Height = 285},
+                     .TabIndex = 0, .Model = &answer, .AccessibleName = U"Ответ"},
+          LabelRow{.Name = "Label1", .At = {.Left = 120, .Top = 120, .Width = 2000, .Height = 255},
+                   .TabIndex = 1, .Model = &strand, .Follows = "Text1"},
+      }};
+  // clang-format on
+  FormWindow window(table);
+  ASSERT_TRUE(testing::ShowActive(window));
+  auto* label = qobject_cast<QLabel*>(window.Widget("Label1"));
+  for (const QString& part : {QStringLiteral("ЦАТГЦАТГ"), QStringLiteral("ТГЦ"), QString()}) {
+    label->setText(part);
+    EXPECT_EQ(ModelShownProblems(window, table), std::vector<std::string>{}) << part.toStdString();
+  }
+  label->setText("ГГ");
+  const std::vector<std::string> problems = ModelShownProblems(window, table);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems.front(),
+            "Label1.Caption (drawn part): shows \"ГГ\", model holds \"ЦАТГЦАТГ\"");
+}
+
 // A window whose own focus chain claims to move the focus but does not, so
 // that disabling or hiding the focused box leaves the focus on it.
 class StuckFocus : public QWidget {
