@@ -89,10 +89,11 @@ class Xcb:
             ctypes.c_void_p, ctypes.c_uint8, ctypes.c_uint16, ctypes.c_char_p]
         lib.xcb_intern_atom_reply.restype = ctypes.POINTER(Xcb.AtomReply)
         lib.xcb_intern_atom_reply.argtypes = [ctypes.c_void_p, Xcb.Cookie, ctypes.c_void_p]
-        lib.xcb_send_event.restype = Xcb.Cookie
-        lib.xcb_send_event.argtypes = [
+        lib.xcb_send_event_checked.restype = Xcb.Cookie
+        lib.xcb_send_event_checked.argtypes = [
             ctypes.c_void_p, ctypes.c_uint8, ctypes.c_uint32, ctypes.c_uint32, ctypes.c_char_p]
-        lib.xcb_flush.argtypes = [ctypes.c_void_p]
+        lib.xcb_request_check.restype = ctypes.c_void_p
+        lib.xcb_request_check.argtypes = [ctypes.c_void_p, Xcb.Cookie]
         lib.xcb_disconnect.argtypes = [ctypes.c_void_p]
         self.libc.free.argtypes = [ctypes.c_void_p]
         self.connection = lib.xcb_connect(display.encode(), None)
@@ -109,13 +110,19 @@ class Xcb:
         return atom
 
     def ask_to_close(self, window):
-        """WM_PROTOCOLS with WM_DELETE_WINDOW, to the client that made the window."""
+        """WM_PROTOCOLS with WM_DELETE_WINDOW, to the client that made the window.
+        Checked: the round trip makes sure the server has taken the message
+        before this connection goes, which a flush alone does not."""
         protocols = self.atom("WM_PROTOCOLS")
         delete = self.atom("WM_DELETE_WINDOW")
         event = struct.pack("=BBHII5I", Xcb.XCB_CLIENT_MESSAGE, 32, 0, window, protocols,
                             delete, 0, 0, 0, 0)
-        self.lib.xcb_send_event(self.connection, 0, window, 0, event)
-        self.lib.xcb_flush(self.connection)
+        cookie = self.lib.xcb_send_event_checked(self.connection, 0, window, 0, event)
+        error = self.lib.xcb_request_check(self.connection, cookie)
+        if error:
+            code = ctypes.cast(error, ctypes.POINTER(ctypes.c_uint8))[1]
+            self.libc.free(error)
+            raise Failure(f"the X server refused the message: error {code}")
 
     def close(self):
         self.lib.xcb_disconnect(self.connection)

@@ -328,11 +328,12 @@ TEST_F(DrillWindow, MinutesThatAreNoNumberAreRefusedWithTheFocusBackInTheBox) {
   EXPECT_EQ(Shown("Label7"), "1,5");
 }
 
+// The longest drill the start takes: its minutes count down written whole.
 TEST_F(DrillWindow, AVeryLongDrillCountsDownInThePlainForm) {
-  StartDrill("1e300");
-  EXPECT_EQ(Shown("Label7"), "1e300");
+  StartDrill("999999999999999");
+  EXPECT_EQ(Shown("Label7"), "999999999999999");
   Tick(1);
-  EXPECT_EQ(Shown("Label7"), "1E+300");
+  EXPECT_EQ(Shown("Label7"), "999999999999998");
   EXPECT_EQ(Shown("Label4"), "59");
   EXPECT_TRUE(Running());
 }
