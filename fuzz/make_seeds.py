@@ -4,7 +4,11 @@
 Every seed starts with the byte ',' or '.', the decimal separator its run
 sets. The number targets then read eight bytes as a double (little-endian);
 the text targets read the rest as UTF-8; the strand builder reads actions;
-the formula test a flag byte, a tick count and seven answers, one a line.
+the formula test a flag byte, a tick count and seven answers, one a line;
+the truth table a flag byte, the retyped cells and the cell texts; the
+triangle test three press bytes and fifteen answers; the nucleotide count a
+flag byte, the uniform numbers and row bytes of two problems and six answers.
+See each target's LLVMFuzzerTestOneInput for its layout.
 Run it again after changing a seed list; it rewrites the folders whole.
 """
 import pathlib
@@ -68,6 +72,88 @@ ANSWERS = [
     (1, 0, FORMULAS[:5] + ["", "(a+b)(a^2-ab+b"]),
 ]
 
+TRUE, FALSE = "\u0418", "\u041b"  # Cyrillic И, Л
+
+
+def truth_cells():
+    """The right cell values, column by column, from the six formulas."""
+    cells = []
+    formulas = [
+        lambda a, b, c: ((not a) and b) or c,
+        lambda a, b, c: (not a) and (not b) and (not c),
+        lambda a, b, c: a or b or c,
+        lambda a, b, c: not b,
+        lambda a, b, c: (not a) and a,
+        lambda a, b, c: b or (not b),
+    ]
+    for formula in formulas:
+        for row in range(8):
+            a, b, c = row % 2 == 0, (row // 2) % 2 == 0, row < 4
+            cells.append(TRUE if formula(a, b, c) else FALSE)
+    return cells
+
+
+RIGHT_CELLS = truth_cells()
+WRONG_CELLS = [FALSE if v == TRUE else TRUE for v in RIGHT_CELLS]
+# (flags, retyped cells, texts): bit 0 of flags presses twice; the texts after
+# the 48th are the retyped cells' new texts.
+TABLES = [
+    (1, [], RIGHT_CELLS),
+    (0, [], [""] * 48),
+    (0, [], [TRUE] * 48),
+    (1, [], [FALSE] * 48),
+    (0, [], WRONG_CELLS),
+    (1, [4, 0, 47], RIGHT_CELLS + [TRUE, FALSE, TRUE]),
+    (0, [3, 3], WRONG_CELLS + [TRUE, RIGHT_CELLS[3]]),
+    (0, [], ["\u0438", "N", " " + TRUE, TRUE + " ", "\u0418\u0441\u0442\u0438\u043d\u0430"]
+     + RIGHT_CELLS[5:]),
+]
+
+TRIANGLE_RIGHT = ["45", "1", "1.5", "3", "2", "0.5", "3", "3", "3", "3", "2", "0.5", "3", "3", "3"]
+TRIANGLE_COMMAS = [t.replace(".", ",") for t in TRIANGLE_RIGHT]
+# (three press bytes: bits 0 to 2 the ticks, bit 3 that the press comes; answers)
+TRIANGLES = [
+    ([0x0F, 0, 0], TRIANGLE_RIGHT),
+    ([0x0C, 0x09, 0x0F], TRIANGLE_COMMAS),
+    ([0x0F, 0x0F, 0], [""] * 15),
+    ([0x09, 0x0A, 0x08], ["45", ""] + TRIANGLE_RIGHT[2:]),
+    ([0x0F, 0, 0], ["45.0", " 1", "1.50", "3 ", "2", ".5", "3", "3", "3", "3", "2", "1/2",
+                    "3", "3", "\u0663"]),
+    ([0x0B, 0x0C, 0x0C], [" 45", "1", "3/2"] + TRIANGLE_RIGHT[3:]),
+    ([0, 0, 0], TRIANGLE_RIGHT),
+    ([0x08, 0x0C, 0x04], TRIANGLE_RIGHT[:5] + ["0,5"] + TRIANGLE_RIGHT[6:]),
+]
+
+# (given nucleotide, count, total, rows typed on the expected text, answers)
+BASE_PROBLEMS = [
+    (1, 123, 2000, 0, ["123", "1877", "1877"]),
+    (2, 1, 1500, 7, ["", "", ""]),
+    (3, 1, 2000, 7, ["", "", "0"]),
+    (4, 7, 1503, 0, ["7", "1496", "1497"]),
+    (1, 333, 1999, 0, [" 333", "1666", "1666"]),
+    (2, 500, 2000, 6, ["0500", "", ""]),
+    (3, 1000, 1500, 0, ["1000", "500", "500"]),
+    (4, 1000, 2000, 3, [" ", "", ""]),
+]
+
+
+def uniform_bytes(value, span, low):
+    """Three bytes whose uniform number draws value; the top value needs a
+    point inside its half-width share just below 1."""
+    steps = span - 0.25 if value == low + span else value - low
+    bits = round(steps / span * (1 << 24))
+    return bits.to_bytes(3, "big")
+
+
+def base_problem(given, count, total, on_expected, _answers):
+    return (uniform_bytes(given, 3, 1) + uniform_bytes(count, 999, 1)
+            + uniform_bytes(total, 500, 1500) + bytes([on_expected]))
+
+
+def base_seed(flags, first, second):
+    return (b"," + bytes([flags]) + base_problem(*first) + base_problem(*second)
+            + "\n".join(first[4] + second[4]).encode())
+
 
 def write(target, seeds):
     folder = CORPUS / target
@@ -87,6 +173,17 @@ def main():
     write("formulatest_answers",
           [b"," + bytes([run_out, ticks]) + "\n".join(texts).encode()
            for run_out, ticks, texts in ANSWERS])
+    write("truthtable_answers",
+          [s.encode() + bytes([flags, len(cells)] + cells) + "\n".join(texts).encode()
+           for flags, cells, texts in TABLES for s in ",."])
+    write("triangletest_answers",
+          [s.encode() + bytes(presses) + "\n".join(texts).encode()
+           for presses, texts in TRIANGLES for s in ",."])
+    pairs = list(zip(BASE_PROBLEMS, BASE_PROBLEMS[1:] + BASE_PROBLEMS[:1]))
+    write("basecount_answers",
+          [base_seed(flags, first, second)
+           for i, (first, second) in enumerate(pairs) for flags in (i % 4,)]
+          + [b"." + bytes([3]) + b"\xff" * 20 + b"\n\n\n\n\n"])
 
 
 if __name__ == "__main__":
