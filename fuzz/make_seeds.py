@@ -7,7 +7,9 @@ the text targets read the rest as UTF-8; the strand builder reads actions;
 the formula test a flag byte, a tick count and seven answers, one a line;
 the truth table a flag byte, the retyped cells and the cell texts; the
 triangle test three press bytes and fifteen answers; the nucleotide count a
-flag byte, the uniform numbers and row bytes of two problems and six answers.
+flag byte, the uniform numbers and row bytes of two problems and six answers;
+the strand drill a flag byte, a pool of uniform numbers, two answer modes
+and the length, answer, retyped length and second answer, one a line.
 See each target's LLVMFuzzerTestOneInput for its layout.
 Run it again after changing a seed list; it rewrites the folders whole.
 """
@@ -155,6 +157,39 @@ def base_seed(flags, first, second):
             + "\n".join(first[4] + second[4]).encode())
 
 
+# The strand drill's uniform numbers, as 24 bits: one well inside each
+# letter's share, and the last and first of each share at its edges.
+LETTER_BITS = {"\u0426": 0x000000, "\u0413": 0x400000, "\u0410": 0xA00000, "\u0422": 0xFFFFFF}
+EDGE_BITS = [0x2AAAAA, 0x2AAAAB, 0x7FFFFF, 0x800000, 0xD55555, 0xD55556]
+DRILL_STRAND = "\u0422\u0426\u0413\u0410\u0413\u0426\u0410\u0426\u0410\u0422" * 3
+KEEP, AFTER_COMPLEMENT, OVER_COMPLEMENT, AFTER_STRAND = 0, 1, 2, 3
+# (flags, pool, (mode, cut, answer) twice, length, retyped length): flag bit 0
+# retypes the length after the first draw, bit 1 checks twice, bit 2 draws again.
+DRILLS = [
+    (0, DRILL_STRAND, (AFTER_COMPLEMENT, 30, ""), (KEEP, 0, ""), "30", ""),
+    (2, DRILL_STRAND, (KEEP, 0, ""), (KEEP, 0, ""), "30", ""),
+    (0, DRILL_STRAND, (AFTER_COMPLEMENT, 7, ""), (KEEP, 0, ""), "30", ""),
+    (0, DRILL_STRAND, (OVER_COMPLEMENT, 3, "A T\u0430"), (KEEP, 0, ""), "30", ""),
+    (0, DRILL_STRAND, (AFTER_STRAND, 30, ""), (KEEP, 0, ""), "30", ""),
+    (0, DRILL_STRAND, (AFTER_COMPLEMENT, 30, "\u0413\u0426\u0422\u0410"), (KEEP, 0, ""), "30", ""),
+    (1, DRILL_STRAND, (AFTER_COMPLEMENT, 15, ""), (KEEP, 0, ""), "30", "1000"),
+    (5, DRILL_STRAND, (AFTER_COMPLEMENT, 30, ""), (AFTER_COMPLEMENT, 2, ""), "5", "abc"),
+    (5, DRILL_STRAND, (KEEP, 0, ""), (AFTER_COMPLEMENT, 9, ""), "0,5", "9,9"),
+    (4, EDGE_BITS, (AFTER_COMPLEMENT, 6, ""), (OVER_COMPLEMENT, 0, "\u0413"), "6", ""),
+    (0, "\u0410", (AFTER_COMPLEMENT, 9999, ""), (KEEP, 0, ""), "10000", ""),
+    (4, "\u0413", (AFTER_COMPLEMENT, 9998, ""), (KEEP, 0, ""), "9999,99", ""),
+] + [(4, DRILL_STRAND, (KEEP, 0, "\u0413"), (KEEP, 0, ""), length, "")
+     for length in ["0", "-3", "", "abc", " 2,5 ", "10001", "10000,5", "1E3", "1e-400", "-0"]]
+
+
+def drill_seed(flags, pool, first, second, length, retyped):
+    bits = [LETTER_BITS[c] if isinstance(c, str) else c for c in pool]
+    head = bytes([flags, len(bits)]) + b"".join(b.to_bytes(3, "big") for b in bits)
+    for mode, cut, _ in (first, second):
+        head += bytes([mode]) + cut.to_bytes(2, "big")
+    return b"," + head + "\n".join([length, first[2], retyped, second[2]]).encode()
+
+
 def write(target, seeds):
     folder = CORPUS / target
     shutil.rmtree(folder, ignore_errors=True)
@@ -184,6 +219,8 @@ def main():
           [base_seed(flags, first, second)
            for i, (first, second) in enumerate(pairs) for flags in (i % 4,)]
           + [b"." + bytes([3]) + b"\xff" * 20 + b"\n\n\n\n\n"])
+    write("stranddrill_check", [drill_seed(*drill) for drill in DRILLS]
+          + [b"." + bytes([7, 0, 1, 0, 30, 2, 0, 1]) + "2.5\n\u0413\n0.5\n".encode()])
 
 
 if __name__ == "__main__":
