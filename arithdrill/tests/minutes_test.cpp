@@ -23,14 +23,7 @@
 namespace arithdrill {
 namespace {
 
-using quizcore::window::testing::Describe;
-using quizcore::window::testing::EventLimitForThisBuild;
-using quizcore::window::testing::HandlerClock;
-using quizcore::window::testing::kHandlerLimit;
-using quizcore::window::testing::OverLimit;
-using quizcore::window::testing::Stopwatch;
-using quizcore::window::testing::Took;
-using quizcore::window::testing::TypedNumber;
+using namespace quizcore::window::testing;
 
 const QString kRefusal = QStringLiteral("Введите число минут, например 5.");
 
@@ -92,17 +85,8 @@ class MinutesWindow : public quizcore::window::testing::FormWindowTest<Form1> {
     handlers_ = std::make_unique<HandlerClock>(*window_);
   }
 
-  // One step of the pupil's or of the clock, until it shows: every handler
-  // within the handlers' limit, the whole step within the build's.
   void Timed(const std::string& step, const std::function<void()>& act) {
-    handlers_->Restart();
-    const Stopwatch stopwatch;
-    act();
-    QApplication::processEvents();
-    const Took took = stopwatch.Stop();
-    EXPECT_FALSE(OverLimit(took, EventLimitForThisBuild())) << step << ": " << Describe(took);
-    EXPECT_FALSE(OverLimit(handlers_->Slowest(), kHandlerLimit))
-        << step << ": a handler took " << Describe(handlers_->Slowest());
+    quizcore::window::testing::ExpectInTime(*handlers_, step, act);
   }
 
   void Ticks(int count) {

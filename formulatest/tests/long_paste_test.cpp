@@ -28,22 +28,7 @@
 namespace formulatest {
 namespace {
 
-using quizcore::window::testing::ClickOn;
-using quizcore::window::testing::Describe;
-using quizcore::window::testing::EventLimitForThisBuild;
-using quizcore::window::testing::HandlerClock;
-using quizcore::window::testing::kFrozen;
-using quizcore::window::testing::kHandlerLimit;
-using quizcore::window::testing::LiveHeapBytes;
-using quizcore::window::testing::ModelShownProblems;
-using quizcore::window::testing::OverLimit;
-using quizcore::window::testing::Paste;
-using quizcore::window::testing::PressKey;
-using quizcore::window::testing::Quoted;
-using quizcore::window::testing::RandomText;
-using quizcore::window::testing::ResidentBytes;
-using quizcore::window::testing::Stopwatch;
-using quizcore::window::testing::Took;
+using namespace quizcore::window::testing;
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
 

@@ -79,17 +79,8 @@ class LengthWindow : public FormWindowTest<Form1> {
     return QTest::qWaitFor([&] { return !window_->Timer("Timer1")->isActive(); }, 5000);
   }
 
-  // One step of the pupil's, until it shows: every handler within the
-  // handlers' limit, the whole step within the build's.
   void Timed(const std::string& step, const std::function<void()>& act) {
-    handlers_->Restart();
-    const Stopwatch stopwatch;
-    act();
-    QApplication::processEvents();
-    const Took took = stopwatch.Stop();
-    EXPECT_FALSE(OverLimit(took, EventLimitForThisBuild())) << step << ": " << Describe(took);
-    EXPECT_FALSE(OverLimit(handlers_->Slowest(), kHandlerLimit))
-        << step << ": a handler took " << Describe(handlers_->Slowest());
+    quizcore::window::testing::ExpectInTime(*handlers_, step, act);
   }
 
   std::unique_ptr<HandlerClock> handlers_;

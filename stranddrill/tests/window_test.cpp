@@ -28,28 +28,17 @@
 namespace stranddrill {
 namespace {
 
-using quizcore::window::testing::AccessibleName;
-using quizcore::window::testing::AccessibleRole;
-using quizcore::window::testing::ExpectedControl;
-using quizcore::window::testing::FocusedName;
-using quizcore::window::testing::TabChain;
+using namespace quizcore::window::testing;
 
 const QString kRefusal = QStringLiteral("Введите размер цепи от 1 до 10000.");
 
-QString Q(const std::u32string& text) {
-  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Q(const std::u32string& text) { return ShownText(text); }
 
 // The window shows a tick's strand, and the box's scrolling, once the event
 // loop has run; what they show is read after that.
 template <typename Condition>
 bool Eventually(Condition condition) {
-  QDeadlineTimer deadline(5000);
-  while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    QApplication::processEvents();
-  }
-  return true;
+  return QTest::qWaitFor(condition, 5000);
 }
 
 class DrillWindow : public quizcore::window::testing::FormWindowTest<Form1> {

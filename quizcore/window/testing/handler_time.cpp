@@ -1,7 +1,9 @@
 #include "handler_time.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <QApplication>
 #include <cstdio>
 #include <ctime>
 
@@ -68,5 +70,17 @@ HandlerClock::HandlerClock(FormWindow& window) : window_(window) {
 }
 
 HandlerClock::~HandlerClock() { window_.WrapRuns({}); }
+
+void ExpectInTime(HandlerClock& handlers, const std::string& step,
+                  const std::function<void()>& act) {
+  handlers.Restart();
+  const Stopwatch stopwatch;
+  act();
+  QApplication::processEvents();
+  const Took took = stopwatch.Stop();
+  EXPECT_FALSE(OverLimit(took, EventLimitForThisBuild())) << step << ": " << Describe(took);
+  EXPECT_FALSE(OverLimit(handlers.Slowest(), kHandlerLimit))
+      << step << ": a handler took " << Describe(handlers.Slowest());
+}
 
 }  // namespace quizcore::window::testing

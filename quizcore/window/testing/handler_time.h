@@ -4,6 +4,7 @@
 // on the processor for longer than the limit, or when it took longer on the
 // clock while nothing else was given the processor (then it waited itself).
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "form_window.h"
@@ -63,5 +64,11 @@ class HandlerClock {
   FormWindow& window_;
   Took slowest_;
 };
+
+// Runs one step of the pupil's or of the clock until it shows, and fails the
+// test, naming the step, when a handler overran the handlers' limit or the
+// whole step the build's.
+void ExpectInTime(HandlerClock& handlers, const std::string& step,
+                  const std::function<void()>& act);
 
 }  // namespace quizcore::window::testing

@@ -10,9 +10,12 @@
 #include <QTest>
 
 #include "control_widgets.h"
+#include "qt_text.h"
 #include "twips.h"
 
 namespace quizcore::window::testing {
+QString ShownText(const std::u32string& text) { return ToQString(text); }
+
 QString ShownCaption(const QWidget& widget) {
   if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
   if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();

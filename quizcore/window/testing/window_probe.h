@@ -39,6 +39,9 @@ void ExpectControls(const FormWindow& window, const std::vector<ExpectedControl>
 
 QRect GeometryInTwips(const QWidget& widget);
 
+// A model's text as the window shows it.
+QString ShownText(const std::u32string& text);
+
 // A label's or a box's text, a button's or a frame's caption.
 QString ShownCaption(const QWidget& widget);
 
