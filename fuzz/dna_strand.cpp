@@ -12,11 +12,12 @@
 
 namespace {
 
+using quizfuzz::kA;
+using quizfuzz::kC;
+using quizfuzz::kG;
+using quizfuzz::kT;
+
 // Written as code points so that no Latin look-alike slips in.
-constexpr char32_t kC = U'\u0426';  // Ц
-constexpr char32_t kA = U'\u0410';  // А
-constexpr char32_t kT = U'\u0422';  // Т
-constexpr char32_t kG = U'\u0413';  // Г
 constexpr char32_t kU = U'\u0423';  // У
 constexpr std::u32string_view kButtonLetters = U"\u0426\u0410\u0422\u0413";
 constexpr int kBackspace = 8;
@@ -37,24 +38,9 @@ char32_t LetterOfKey(int key) {
   }
 }
 
-char32_t Complement(char32_t letter) {
-  switch (letter) {
-    case kC:
-      return kG;
-    case kG:
-      return kC;
-    case kA:
-      return kT;
-    case kT:
-      return kA;
-    default:
-      return 0;
-  }
-}
-
 std::u32string Complemented(const std::u32string& strand) {
   std::u32string out;
-  for (char32_t letter : strand) out.push_back(Complement(letter));
+  for (char32_t letter : strand) out.push_back(quizfuzz::PartnerOf(letter));
   return out;
 }
 

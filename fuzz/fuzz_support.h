@@ -295,4 +295,26 @@ inline void CheckPercentage(const std::u32string& caption, int right, int graded
   CheckWrittenNumber(caption, percentage, PlainForm());
 }
 
+// The nucleotide letters, as code points, so that a Latin look-alike fails.
+inline constexpr char32_t kC = U'\u0426';  // Ц
+inline constexpr char32_t kG = U'\u0413';  // Г
+inline constexpr char32_t kA = U'\u0410';  // А
+inline constexpr char32_t kT = U'\u0422';  // Т
+
+// A DNA letter's partner, Ц with Г and А with Т; 0 for any other character.
+inline char32_t PartnerOf(char32_t letter) {
+  switch (letter) {
+    case kC:
+      return kG;
+    case kG:
+      return kC;
+    case kA:
+      return kT;
+    case kT:
+      return kA;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace quizfuzz

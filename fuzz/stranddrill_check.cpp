@@ -20,11 +20,12 @@
 
 namespace {
 
+using quizfuzz::kA;
+using quizfuzz::kC;
+using quizfuzz::kG;
+using quizfuzz::kT;
+
 // Written as code points so that no Latin look-alike slips in.
-constexpr char32_t kC = U'\u0426';  // Ц
-constexpr char32_t kG = U'\u0413';  // Г
-constexpr char32_t kA = U'\u0410';  // А
-constexpr char32_t kT = U'\u0422';  // Т
 
 constexpr double kLongest = 10000;
 constexpr std::u32string_view kRefusal = U"Введите размер цепи от 1 до 10000.";
@@ -42,20 +43,12 @@ char32_t LetterOf(float uniform) {
   return kT;
 }
 
+// A drawn letter's partner; the strand holds nothing else.
 char32_t Complement(char32_t letter) {
-  switch (letter) {
-    case kC:
-      return kG;
-    case kG:
-      return kC;
-    case kA:
-      return kT;
-    case kT:
-      return kA;
-    default:
-      quizfuzz::Fail("a strand holds only Ц, Г, А and Т",
-                     quizfuzz::Show(std::u32string(1, letter)));
-  }
+  const char32_t partner = quizfuzz::PartnerOf(letter);
+  if (partner == 0)
+    quizfuzz::Fail("a strand holds only Ц, Г, А and Т", quizfuzz::Show(std::u32string(1, letter)));
+  return partner;
 }
 
 // The uniform numbers a draw takes: the input's pool over and over (0 for an
