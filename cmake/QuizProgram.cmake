@@ -129,21 +129,23 @@ function(quiz_add_window_audits name)
 endfunction()
 
 # quiz_add_close_test(<name> STATE <state> [KEYS <keysyms>] [WAIT <seconds>])
-# <name>_closed_<state>: starts the real program under Xvfb, sends it the keys
-# to reach the state, lets it run WAIT seconds, then asks its window to close
-# as a window manager does (WM_DELETE_WINDOW). The program must end with status
-# 0 and a clean stderr; in the sanitizer build its leak check is on, with
-# only the system libraries' leaks of scripts/lsan_system_libraries.supp
+# <name>_closed_<state>: scripts/xvfb_smoke.py starts the real program under
+# Xvfb, checks its window's title and size, sends it the keys to reach the
+# state, lets it run WAIT seconds (0.5 unless given), then asks its window to
+# close as a window manager does (WM_DELETE_WINDOW). The program must end with
+# status 0 and a clean stderr; in the sanitizer build its leak check is on,
+# with only the system libraries' leaks of scripts/lsan_system_libraries.supp
 # suppressed.
 function(quiz_add_close_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "STATE;KEYS;WAIT" "")
-  set(command ${PROJECT_SOURCE_DIR}/scripts/close_check.py --exe $<TARGET_FILE:${name}>
-      --facts $<TARGET_FILE:${name}_facts> --log ${CMAKE_BINARY_DIR}/closed/${name}/${ARG_STATE})
+  if(NOT ARG_WAIT)
+    set(ARG_WAIT 0.5)
+  endif()
+  set(command ${PROJECT_SOURCE_DIR}/scripts/xvfb_smoke.py --exe $<TARGET_FILE:${name}>
+      --facts $<TARGET_FILE:${name}_facts> --wait ${ARG_WAIT}
+      --log ${CMAKE_BINARY_DIR}/closed/${name}/${ARG_STATE})
   if(ARG_KEYS)
     list(APPEND command --keys "${ARG_KEYS}")
-  endif()
-  if(ARG_WAIT)
-    list(APPEND command --wait ${ARG_WAIT})
   endif()
   if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
     list(APPEND command --suppressions ${PROJECT_SOURCE_DIR}/scripts/lsan_system_libraries.supp)

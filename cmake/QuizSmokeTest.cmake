@@ -16,7 +16,7 @@ function(quiz_add_smoke_test name)
     string(APPEND test _at_${ARG_SCALE}x)
   endif()
   set(command ${PROJECT_SOURCE_DIR}/scripts/xvfb_smoke.py --exe $<TARGET_FILE:${name}>
-      --facts $<TARGET_FILE:${name}_facts> --shots ${CMAKE_BINARY_DIR}/smoke/${test})
+      --facts $<TARGET_FILE:${name}_facts> --log ${CMAKE_BINARY_DIR}/smoke/${test})
   foreach(option IN ITEMS KEYS REGION SCALE)
     if(DEFINED ARG_${option})
       string(TOLOWER ${option} flag)

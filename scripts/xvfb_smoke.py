@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Starts one program of the suite on a private X server and checks from outside
 that it really runs: its window opens with the title and client size that its
-facts tool reads from the control table, keys change what the window shows, a
-screen reader finds the named controls over AT-SPI, closing the window ends the
-program, and the program says nothing on stderr (the Qt platform plugin loaded).
-No window manager runs, so a window's X geometry is its client area. Exit
-status: 0 when every check passed, 1 when one failed, 2 on bad usage."""
+facts tool reads from the control table, keys change what the window shows in a
+region, a screen reader finds the named controls over AT-SPI, and closing the
+window as a window manager does (WM_DELETE_WINDOW) ends the program with status
+0 and not a word on stderr (the Qt platform plugin loaded; with --suppressions,
+LeakSanitizer found no leak but the suppressed ones). No window manager runs, so
+a window's X geometry is its client area. Exit status: 0 when every check
+passed, 1 when one failed, 2 on bad usage."""
 
 import argparse
 import contextlib
@@ -31,9 +33,13 @@ from Xlib import X, error, protocol  # noqa: E402
 from Xlib.display import Display  # noqa: E402
 
 WAIT = 10  # seconds for the window, a repaint or a tool
+ENDING = 5  # seconds from the close to the program's end
+ENDING_WITH_LEAK_CHECK = 20  # the leak check at exit takes time
 WHOLE_RUN = 50  # seconds for everything, inside the test's own timeout
 CURSOR_BLINK = 1.1  # a text cursor's whole on-and-off, so that "before" holds both
 STATES = {s.value_nick for s in Atspi.StateType.__enum_values__.values()}
+# What LeakSanitizer's print_suppressions adds to stderr: the suppressed leaks, no fault.
+SUPPRESSED = re.compile(r"^-+\nSuppressions used:\n *count +bytes +template\n((?: *\d+ +\d+ .*\n)*)-+\n", re.M)
 
 
 class Failure(Exception):
@@ -46,11 +52,14 @@ def parse_args(argv):
     p.add_argument("--facts", required=True, help='prints {"title": T, "width": W, "height": H} (logical pixels)')
     p.add_argument("--keys", help="keysyms for xdotool key, e.g. 'Cyrillic_TSE a Return' (layouts us,ru)")
     p.add_argument("--region", metavar="WxH+X+Y", help="where the keys must change what shows (logical pixels)")
+    p.add_argument("--wait", type=float, default=0, metavar="SECONDS", help="the program runs on before the close")
     p.add_argument("--a11y", action="append", default=[], metavar="ROLE|NAME[|STATE,...]",
                    help="a control that a screen reader must find after the keys")
     p.add_argument("--scale", type=float, default=1.0, help="QT_SCALE_FACTOR for the program")
-    p.add_argument("--shot", type=Path, help="PNG of the window, after the keys")
-    p.add_argument("--shots", type=Path, help="keeps pictures, logs and the program's output here")
+    p.add_argument("--suppressions", type=Path, metavar="FILE",
+                   help="turns LeakSanitizer on, with only these (system libraries') leaks suppressed")
+    p.add_argument("--shot", type=Path, help="PNG of the window just before the close")
+    p.add_argument("--log", type=Path, metavar="DIR", help="keeps pictures, logs and the program's output here")
     a = p.parse_args(argv)
     for path in (a.exe, a.facts):
         if not (os.path.isfile(path) and os.access(path, os.X_OK)):
@@ -62,6 +71,10 @@ def parse_args(argv):
         a.region = (x, y, w, h)
     if not 0.25 <= a.scale <= 4:
         p.error("--scale must lie between 0.25 and 4")
+    if not 0 <= a.wait <= 10:
+        p.error("--wait must lie between 0 and 10")
+    if a.suppressions and not a.suppressions.is_file():
+        p.error(f"no suppressions file: {a.suppressions}")
     a.controls = []
     for text in a.a11y:
         parts = text.split("|")
@@ -83,6 +96,8 @@ def tool(argv, quiet=False):
         raise Failure(f"{' '.join(argv)} exited with status {e.returncode}: {e.stderr.strip()}") from None
     except subprocess.TimeoutExpired:
         raise Failure(f"{' '.join(argv)} did not finish within {WAIT} s") from None
+    except FileNotFoundError:
+        raise Failure(f"{argv[0]} is not installed (see packages.txt)") from None
 
 
 def read_facts(path):
@@ -136,7 +151,7 @@ def controls(node):
 class Run:
     def __init__(self, args, work):
         # The buses' sockets stay private; pictures, logs and output go where asked.
-        self.args, self.work, self.out = args, work, args.shots or work
+        self.args, self.work, self.out = args, work, args.log or work
         self.out.mkdir(parents=True, exist_ok=True)
         self.group, self.started = None, []
         self.program = self.display = self.window = None
@@ -145,7 +160,10 @@ class Run:
     def start(self, argv, **kwargs):
         """Starts a process in the run's own process group, so that what it starts
         in turn (the accessibility bus and its registry) ends with the run."""
-        proc = subprocess.Popen(argv, stdin=subprocess.DEVNULL, process_group=self.group or 0, **kwargs)
+        try:
+            proc = subprocess.Popen(argv, stdin=subprocess.DEVNULL, process_group=self.group or 0, **kwargs)
+        except FileNotFoundError:
+            raise Failure(f"{argv[0]} is not installed (see packages.txt)") from None
         self.group = self.group or proc.pid
         self.started.append(proc)
         return proc
@@ -167,14 +185,18 @@ class Run:
         title, width, height = read_facts(self.args.facts)
         self.size = (scaled(width, self.args.scale), scaled(height, self.args.scale))
         self.start_x()
-        self.start_buses()
+        os.environ["XDG_RUNTIME_DIR"] = str(self.work / "runtime")  # for the buses' sockets
+        (self.work / "runtime").mkdir(mode=0o700)
+        if self.args.controls:
+            self.start_buses()
         self.start_program()
         self.check_window(title, f"{width}x{height} at scale {self.args.scale:g}")
         if self.args.keys:
             self.send_keys()
         if self.args.controls:
             self.check_controls()
-        if shot := self.args.shot or (self.args.shots and self.args.shots / "window.png"):
+        time.sleep(self.args.wait)
+        if shot := self.args.shot or (self.args.log and self.args.log / "window.png"):
             write_png(shot, *self.size, self.settled((0, 0, *self.size)))
         self.close()
 
@@ -197,8 +219,6 @@ class Run:
         self.display = Display()
 
     def start_buses(self):
-        os.environ["XDG_RUNTIME_DIR"] = str(self.work / "runtime")  # for the accessibility bus's socket
-        (self.work / "runtime").mkdir(mode=0o700)
         with open(self.out / "dbus.log", "wb") as log:
             bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1",
                               f"--address=unix:path={self.work / 'bus'}"], stdout=subprocess.PIPE, stderr=log, text=True)
@@ -210,21 +230,28 @@ class Run:
         Atspi.get_desktop(0).get_child_count()
 
     def start_program(self):
-        # Without ALWAYS_ON Qt waits for a screen reader to announce itself.
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb")
         for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
-                     "QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORMTHEME", "XAUTHORITY"):
+                     "QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORMTHEME", "XAUTHORITY", "AT_SPI_BUS_ADDRESS"):
             env.pop(name, None)
+        if self.args.controls:  # without ALWAYS_ON Qt waits for a screen reader to announce itself
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        else:  # no session bus but the run's own
+            env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         if self.args.scale != 1:
             env["QT_SCALE_FACTOR"] = repr(self.args.scale)
         if not (env.get("LC_ALL") or env.get("LANG")):
             env["LANG"] = "C.UTF-8"
+        if self.args.suppressions:
+            asan = [o for o in env.get("ASAN_OPTIONS", "").split(":") if o and not o.startswith("detect_leaks=")]
+            env["ASAN_OPTIONS"] = ":".join([*asan, "detect_leaks=1"])
+            env["LSAN_OPTIONS"] = f"suppressions={self.args.suppressions.resolve()}:print_suppressions=1"
         with open(self.out / "stdout.txt", "wb") as stdout, open(self.out / "stderr.txt", "wb") as stderr:
             self.program = self.start([self.args.exe], env=env, stdout=stdout, stderr=stderr)
 
     def stderr(self):
         text = (self.out / "stderr.txt").read_text(errors="replace").strip()
-        return f"; its stderr:\n{text[-2000:]}" if text else ""
+        return f"; its stderr:\n{text[-6000:]}" if text else ""
 
     def poll(self, what, probe):
         """probe()'s first answer that is not None, while the program runs."""
@@ -274,7 +301,11 @@ class Run:
         return self.poll("the window kept changing", same_again)
 
     def send_keys(self):
-        f, (x, y, w, h) = self.args.scale, self.args.region or (0, 0, 10**6, 10**6)
+        keys = ["xdotool", "key", "--delay", "60", "--", *self.args.keys.split()]
+        if not self.args.region:
+            tool(keys, quiet=True)
+            return
+        f, (x, y, w, h) = self.args.scale, self.args.region
         left, top = math.floor(x * f), math.floor(y * f)  # grown outwards to whole pixels
         right, bottom = min(math.ceil((x + w) * f), self.size[0]), min(math.ceil((y + h) * f), self.size[1])
         if left >= right or top >= bottom:
@@ -286,9 +317,9 @@ class Run:
             time.sleep(0.1)
             if (now := self.picture(box)) not in before:
                 before.append(now)
-        tool(["xdotool", "key", "--delay", "60", "--", *self.args.keys.split()], quiet=True)
+        tool(keys, quiet=True)
         after = self.settled(box)
-        if self.args.shots:
+        if self.args.log:
             write_png(self.out / "region-before.png", *box[2:], before[0])
             write_png(self.out / "region-after.png", *box[2:], after)
         if after in before:
@@ -312,18 +343,28 @@ class Run:
         print(f"xvfb_smoke: a screen reader finds each of the {len(self.args.controls)} controls", flush=True)
 
     def close(self):
-        atom = self.display.intern_atom
+        if self.program.poll() is not None:
+            raise Failure(f"the program ended before the close, with status {self.program.returncode}{self.stderr()}")
+        atom, refused = self.display.intern_atom, error.CatchError()
         self.window.send_event(protocol.event.ClientMessage(
             window=self.window, client_type=atom("WM_PROTOCOLS"),
-            data=(32, [atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])))
-        self.display.flush()
+            data=(32, [atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])), onerror=refused)
+        self.display.sync()  # a round trip: the server has taken the message, or says why not
+        if refused.get_error():
+            raise Failure(f"the X server refused the close message: {refused.get_error()}")
+        closed, ending = time.monotonic(), ENDING_WITH_LEAK_CHECK if self.args.suppressions else ENDING
         try:
-            status = self.program.wait(5)
+            status = self.program.wait(ending)
         except subprocess.TimeoutExpired:
-            raise Failure("closing the window did not end the program within 5 s") from None
+            raise Failure(f"closing the window did not end the program within {ending} s") from None
+        print(f"xvfb_smoke: the program ended {time.monotonic() - closed:.2f} s after the close", flush=True)
         if status != 0:
             raise Failure(f"the program ended with status {status} when its window was closed{self.stderr()}")
-        if self.stderr():
+        text = (self.out / "stderr.txt").read_text(errors="replace")
+        for found in SUPPRESSED.finditer(text):
+            for line in found[1].splitlines():
+                print(f"xvfb_smoke: suppressed leak: {line.strip()}", flush=True)
+        if SUPPRESSED.sub("", text).strip():
             raise Failure(f"the program complained{self.stderr()}")
 
 
