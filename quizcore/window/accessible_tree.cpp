@@ -22,8 +22,9 @@ QString WithoutMnemonic(const QString& caption) {
   return read;
 }
 
-// The window or a frame: its children as a screen reader meets them, in the
-// order Qt would list them, without the drawing.
+// The window, which a screen reader announces as a window by its title, or a
+// frame: its children as a screen reader meets them, in the order Qt would
+// list them, without the drawing.
 class ControlsOnly : public QAccessibleWidget {
  public:
   ControlsOnly(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
@@ -64,7 +65,7 @@ class ControlsOnly : public QAccessibleWidget {
 QAccessibleInterface* ControlsOnlyFactory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  if (dynamic_cast<FormWindow*>(widget)) return new ControlsOnly(widget, QAccessible::Client);
+  if (dynamic_cast<FormWindow*>(widget)) return new ControlsOnly(widget, QAccessible::Window);
   if (qobject_cast<QGroupBox*>(widget) && dynamic_cast<FormWindow*>(widget->window()))
     return new ControlsOnly(widget, QAccessible::Grouping);
   return nullptr;

@@ -470,6 +470,9 @@ TEST_F(WindowLayer, ScreenReadersGetRolesAndCaptions) {
     EXPECT_EQ(AccessibleRole(*Get(c.name, c.index)), c.role);
     EXPECT_EQ(AccessibleName(*Get(c.name, c.index)), c.accessibleName);
   }
+  // The window is announced as a window, by its title.
+  EXPECT_EQ(AccessibleRole(*window_), QAccessible::Window);
+  EXPECT_EQ(AccessibleName(*window_), QStringLiteral("Проба"));
   // A box asked by a label whose caption changes is called by the new caption.
   form_.Shown.Caption = U"Сколько?";
   Get<QPushButton>("Command1", 1)->click();
