@@ -5,13 +5,16 @@ facts tool reads from the control table, keys change what the window shows in a
 region, a screen reader finds the named controls over AT-SPI, and closing the
 window as a window manager does (WM_DELETE_WINDOW) ends the program with status
 0 and not a word on stderr (the Qt platform plugin loaded; with --suppressions,
-LeakSanitizer found no leak but the suppressed ones). No window manager runs, so
-a window's X geometry is its client area. Exit status: 0 when every check
-passed, 1 when one failed, 2 on bad usage."""
+LeakSanitizer found no leak but the suppressed ones). With --bare it starts as a
+pupil would, from an empty folder with only what a desktop session gives every
+program; with --font-from it must have a font open that a given Debian package
+installed. No window manager runs, so a window's X geometry is its client area.
+Exit status: 0 when every check passed, 1 when one failed, 2 on bad usage."""
 
 import argparse
 import contextlib
 import ctypes
+import fnmatch
 import json
 import math
 import os
@@ -38,6 +41,7 @@ ENDING_WITH_LEAK_CHECK = 20  # the leak check at exit takes time
 WHOLE_RUN = 50  # seconds for everything, inside the test's own timeout
 CURSOR_BLINK = 1.1  # a text cursor's whole on-and-off, so that "before" holds both
 STATES = {s.value_nick for s in Atspi.StateType.__enum_values__.values()}
+FONT_FILE = re.compile(r"(/\S+\.(?:ttf|otf|ttc|otc|pfb|pfa|t1))$", re.M)  # in /proc/PID/maps
 # What LeakSanitizer's print_suppressions adds to stderr: the suppressed leaks, no fault.
 SUPPRESSED = re.compile(r"^-+\nSuppressions used:\n *count +bytes +template\n((?: *\d+ +\d+ .*\n)*)-+\n", re.M)
 
@@ -58,6 +62,12 @@ def parse_args(argv):
     p.add_argument("--scale", type=float, default=1.0, help="QT_SCALE_FACTOR for the program")
     p.add_argument("--suppressions", type=Path, metavar="FILE",
                    help="turns LeakSanitizer on, with only these (system libraries') leaks suppressed")
+    p.add_argument("--bare", action="store_true",
+                   help="starts from an empty folder with PATH, HOME, LANG, DISPLAY, XDG_RUNTIME_DIR and the "
+                        "sanitizers' options alone")
+    p.add_argument("--font-from", metavar="PACKAGE:PATTERN",
+                   help="before the close, a font file named like PATTERN (e.g. 'LiberationSans-*') that the "
+                        "Debian package PACKAGE installed is open, and every open font file has its package")
     p.add_argument("--shot", type=Path, help="PNG of the window just before the close")
     p.add_argument("--log", type=Path, metavar="DIR", help="keeps pictures, logs and the program's output here")
     a = p.parse_args(argv)
@@ -73,6 +83,11 @@ def parse_args(argv):
         p.error("--scale must lie between 0.25 and 4")
     if not 0 <= a.wait <= 10:
         p.error("--wait must lie between 0 and 10")
+    if a.font_from:
+        package, _, pattern = a.font_from.partition(":")
+        if not (package and pattern):
+            p.error(f"--font-from must be PACKAGE:PATTERN: {a.font_from}")
+        a.font_from = (package, pattern)
     if a.suppressions and not a.suppressions.is_file():
         p.error(f"no suppressions file: {a.suppressions}")
     a.controls = []
@@ -196,6 +211,8 @@ class Run:
         if self.args.controls:
             self.check_controls()
         time.sleep(self.args.wait)
+        if self.args.font_from:
+            self.check_fonts(*self.args.font_from)
         if shot := self.args.shot or (self.args.log and self.args.log / "window.png"):
             write_png(shot, *self.size, self.settled((0, 0, *self.size)))
         self.close()
@@ -230,14 +247,25 @@ class Run:
         Atspi.get_desktop(0).get_child_count()
 
     def start_program(self):
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb")
-        for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
-                     "QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORMTHEME", "XAUTHORITY", "AT_SPI_BUS_ADDRESS"):
-            env.pop(name, None)
+        folder = None
+        if self.args.bare:  # nothing of the project in the folder, nothing of the build in the environment
+            folder, home = self.work / "empty", self.work / "home"
+            folder.mkdir()
+            home.mkdir()
+            kept = ("DISPLAY", "XDG_RUNTIME_DIR", "ASAN_OPTIONS", "UBSAN_OPTIONS")
+            env = {name: os.environ[name] for name in kept if name in os.environ}
+            env.update(PATH="/usr/bin:/bin", HOME=str(home), LANG="C.UTF-8", QT_QPA_PLATFORM="xcb")
+            if self.args.controls:
+                env["DBUS_SESSION_BUS_ADDRESS"] = os.environ["DBUS_SESSION_BUS_ADDRESS"]
+        else:
+            env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+            for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+                         "QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORMTHEME", "XAUTHORITY", "AT_SPI_BUS_ADDRESS"):
+                env.pop(name, None)
+            if not self.args.controls:  # no session bus but the run's own
+                env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         if self.args.controls:  # without ALWAYS_ON Qt waits for a screen reader to announce itself
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        else:  # no session bus but the run's own
-            env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         if self.args.scale != 1:
             env["QT_SCALE_FACTOR"] = repr(self.args.scale)
         if not (env.get("LC_ALL") or env.get("LANG")):
@@ -247,7 +275,8 @@ class Run:
             env["ASAN_OPTIONS"] = ":".join([*asan, "detect_leaks=1"])
             env["LSAN_OPTIONS"] = f"suppressions={self.args.suppressions.resolve()}:print_suppressions=1"
         with open(self.out / "stdout.txt", "wb") as stdout, open(self.out / "stderr.txt", "wb") as stderr:
-            self.program = self.start([self.args.exe], env=env, stdout=stdout, stderr=stderr)
+            self.program = self.start([os.path.abspath(self.args.exe)], env=env, cwd=folder, stdout=stdout,
+                                      stderr=stderr)
 
     def stderr(self):
         text = (self.out / "stderr.txt").read_text(errors="replace").strip()
@@ -342,10 +371,32 @@ class Run:
             raise Failure(f"a screen reader does not find {wanted}; it reads:{listed}")
         print(f"xvfb_smoke: a screen reader finds each of the {len(self.args.controls)} controls", flush=True)
 
+    def check_fonts(self, package, pattern):
+        """Every font file the program has open came from a package, and one named like the
+        pattern from the given package. Qt may open the desktop's default font while it builds
+        a widget, before the widget gets its own; that one is listed, not judged."""
+        if self.program.poll() is not None:
+            raise Failure(f"the program ended before its fonts were read, with status {self.program.returncode}"
+                          f"{self.stderr()}")
+        fonts = sorted(set(FONT_FILE.findall(Path(f"/proc/{self.program.pid}/maps").read_text())))
+        owners = {}
+        for font in fonts:
+            found = subprocess.run(["dpkg", "-S", font], capture_output=True, text=True, timeout=WAIT)
+            owners[font] = {name.strip().split(":")[0] for line in found.stdout.splitlines()
+                            if line.endswith(f": {font}") for name in line[: -len(font) - 2].split(",")}
+            if not owners[font]:
+                raise Failure(f"the open font {font} belongs to no package")
+        listed = ", ".join(f"{font} ({', '.join(sorted(owners[font]))})" for font in fonts) or "none"
+        if not any(package in owners[f] and fnmatch.fnmatchcase(os.path.basename(f), pattern) for f in fonts):
+            raise Failure(f"no font {pattern} from {package} is open; the open fonts: {listed}")
+        print(f"xvfb_smoke: the open fonts: {listed}", flush=True)
+
     def close(self):
         if self.program.poll() is not None:
             raise Failure(f"the program ended before the close, with status {self.program.returncode}{self.stderr()}")
         atom, refused = self.display.intern_atom, error.CatchError()
+        if atom("WM_DELETE_WINDOW") not in (self.window.get_wm_protocols() or ()):
+            raise Failure("the window does not take WM_DELETE_WINDOW, the close a window manager asks for")
         self.window.send_event(protocol.event.ClientMessage(
             window=self.window, client_type=atom("WM_PROTOCOLS"),
             data=(32, [atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])), onerror=refused)
