@@ -79,9 +79,7 @@ class MinutesWindow : public quizcore::window::testing::FormWindowTest<Form1> {
 
   void Reopen() {
     handlers_.reset();
-    window_.reset();
-    form_ = Form1();
-    Open();
+    FormWindowTest::Reopen();
     handlers_ = std::make_unique<HandlerClock>(*window_);
   }
 

@@ -116,10 +116,8 @@ class FormulaWindow : public FormWindowTest<Form1> {
 
   // A fresh test in the same window test.
   void Reopen() {
-    window_.reset();
-    form_ = Form1();
     clicks_ = 0;
-    Open();
+    FormWindowTest::Reopen();
   }
 
   QString Typed(int box) { return qobject_cast<QLineEdit*>(Get("Text1", box))->text(); }

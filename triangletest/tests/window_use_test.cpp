@@ -26,13 +26,6 @@ const Answers kRight = {"45", "1", "1.5", "3",   "2", "0.5", "3", "3",
 
 class TriangleWindowUse : public quizcore::window::testing::FormWindowTest<Form1> {
  protected:
-  // A fresh program, as if started again.
-  void Restart() {
-    window_.reset();
-    form_ = Form1();
-    Open();
-  }
-
   void TypeAnswers(const Answers& answers) {
     for (int box = 0; box < 15; ++box) {
       if (!answers[box].isEmpty()) TypeInto("Text1", box, answers[box]);
@@ -76,7 +69,7 @@ class TriangleWindowUse : public quizcore::window::testing::FormWindowTest<Form1
     EXPECT_NE(FocusedName(), QStringLiteral("Text1(%1)").arg(box));
     TypeText(*edit, "9");
     EXPECT_EQ(Shown("Text1", box), before);
-    EXPECT_EQ(QString::fromStdU32String(form_.Text1[box].Text), before);
+    EXPECT_EQ(ShownText(form_.Text1[box].Text), before);
   }
 
   void ExpectOpen(int box) {
@@ -110,8 +103,7 @@ TEST_F(TriangleWindowUse, FullPassWithKeysAndMouse) {
     Press(Qt::Key_Tab);
   }
   EXPECT_EQ(FocusedName(), "Command1");
-  for (int box = 0; box < 15; ++box)
-    EXPECT_EQ(QString::fromStdU32String(form_.Text1[box].Text), typed[box]) << box;
+  for (int box = 0; box < 15; ++box) EXPECT_EQ(ShownText(form_.Text1[box].Text), typed[box]) << box;
   ExpectResult("", "", "");
 
   Click("Command1");
@@ -197,7 +189,7 @@ TEST_F(TriangleWindowUse, TypedAnswersGradedAsWritten) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString() + " in box " + std::to_string(c.box));
-    Restart();
+    Reopen();
     Answers answers = kRight;
     answers[c.box] = c.typed;
     TypeAnswers(answers);

@@ -128,12 +128,6 @@ bool OnSomeLine(int x, int y) {
 
 class TruthTableWindow : public quizcore::window::testing::FormWindowTest<Form1> {
  protected:
-  void Reopen() {
-    window_.reset();
-    form_ = Form1();
-    Open();
-  }
-
   QColor Ink() const { return window_->palette().color(QPalette::WindowText); }
   QColor Paper() const { return window_->palette().color(QPalette::Window); }
 

@@ -47,6 +47,13 @@ class FormWindowTest : public ::testing::Test {
     ASSERT_TRUE(ShowActive(*window_));
   }
 
+  // A fresh form and its window, for a test that runs several cases.
+  void Reopen() {
+    window_.reset();
+    form_ = Form1();
+    Open();
+  }
+
   // Where a test wraps a handler, for instance to count its calls.
   virtual void EditTable(Table&) {}
 
