@@ -20,7 +20,7 @@ std::size_t CharactersBefore(const QString& text, int position) {
 }
 
 int Advance(const QFontMetrics& metrics, char32_t character) {
-  return metrics.horizontalAdvance(QString::fromUcs4(&character, 1));
+  return metrics.horizontalAdvance(ToQString(std::u32string(1, character)));
 }
 
 // The first character to show so that the one at `cursor` is shown whole:

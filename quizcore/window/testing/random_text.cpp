@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "qt_text.h"
+
 namespace quizcore::window::testing {
 namespace {
 
@@ -73,7 +75,7 @@ QString RandomText(std::mt19937& random, std::size_t length) {
       text.push_back(PickOfKind(random, k));
     }
   }
-  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+  return ToQString(text);
 }
 
 }  // namespace quizcore::window::testing
