@@ -61,7 +61,7 @@ class LongPaste : public quizcore::window::testing::FormWindowTest<Form1> {
     const Took took = stopwatch.Stop();
     std::printf("  %-40s %s\n", step.c_str(), Describe(took).c_str());
     EXPECT_FALSE(OverLimit(took, limit)) << step << ": " << Describe(took);
-    EXPECT_FALSE(OverLimit(handlers_->Slowest(), kHandlerLimit))
+    EXPECT_FALSE(OverLimit(handlers_->Slowest(), kHandlerLimitForThisBuild))
         << step << ": a handler took " << Describe(handlers_->Slowest());
   }
 
@@ -106,7 +106,8 @@ TEST_F(LongPaste, AMegabyteInEveryBoxIsCutQuicklyGradedAndGivesItsMemoryBack) {
       // loads their fonts and makes their glyphs, once.
       Timed(
           "paste " + std::to_string(pasted.size()) + " units into box " + std::to_string(box),
-          [&] { Paste(*window_, pasted); }, box == 0 ? kFrozen : EventLimitForThisBuild());
+          [&] { Paste(*window_, pasted); },
+          box == 0 ? kFrozenForThisBuild : EventLimitForThisBuild());
       EXPECT_TRUE(Shown("Text1", box) == Kept(pasted)) << Quoted(Shown("Text1", box));
       EXPECT_EQ(ModelShownProblems(*window_, WindowTable(form_)), std::vector<std::string>{});
     }

@@ -49,11 +49,7 @@ bool OverLimit(const Took& took, std::chrono::milliseconds limit) {
 }
 
 std::chrono::milliseconds EventLimitForThisBuild() {
-#if defined(__SANITIZE_ADDRESS__)
-  return kFrozen;
-#else
-  return kHandlerLimit;
-#endif
+  return kBuildSlowdown == 1 ? kHandlerLimit : kFrozenForThisBuild;
 }
 
 std::string Describe(const Took& took) {
@@ -79,7 +75,7 @@ void ExpectInTime(HandlerClock& handlers, const std::string& step,
   QApplication::processEvents();
   const Took took = stopwatch.Stop();
   EXPECT_FALSE(OverLimit(took, EventLimitForThisBuild())) << step << ": " << Describe(took);
-  EXPECT_FALSE(OverLimit(handlers.Slowest(), kHandlerLimit))
+  EXPECT_FALSE(OverLimit(handlers.Slowest(), kHandlerLimitForThisBuild))
       << step << ": a handler took " << Describe(handlers.Slowest());
 }
 

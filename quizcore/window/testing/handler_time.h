@@ -30,17 +30,37 @@ class Stopwatch {
 
 bool OverLimit(const Took& took, std::chrono::milliseconds limit);
 
-// What every handler a window runs may take, in every build.
+// What every handler a window runs may take in the optimised build.
 inline constexpr std::chrono::milliseconds kHandlerLimit{100};
 
-// Longer than this, a window is frozen.
+// Longer than this, a window of the optimised build is frozen.
 inline constexpr std::chrono::milliseconds kFrozen{1000};
+
+// An instrumented build checks memory and undefined behaviour, not speed: the
+// sanitizers make this code about five times slower (the monkey's megabyte
+// paste: 68 ms optimised, 354 ms instrumented on an idle machine, 1185 ms
+// instrumented on a loaded one, where the processor time itself grows). Its
+// limits are the optimised build's times this, so that only a frozen window or
+// work that grows faster than its input fails there, while the optimised build
+// holds the real limits and the benchmarks keep the figures.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kBuildSlowdown = 10;
+#else
+inline constexpr int kBuildSlowdown = 1;
+#endif
+
+// What a handler may take in this build.
+inline constexpr std::chrono::milliseconds kHandlerLimitForThisBuild =
+    kHandlerLimit * kBuildSlowdown;
+
+// Longer than this, a window of this build is frozen.
+inline constexpr std::chrono::milliseconds kFrozenForThisBuild = kFrozen * kBuildSlowdown;
 
 // What a whole event may take, the toolkit's own layout and painting
 // included: the handlers' limit in an optimised build. Under the sanitizers
 // the toolkit's code is not instrumented but allocates through their
 // allocator, which makes its text layout several times slower; there only a
-// frozen window fails, and the optimised build holds the limit.
+// frozen window fails.
 std::chrono::milliseconds EventLimitForThisBuild();
 
 // "12.34 ms (running 12.30 ms)"

@@ -20,13 +20,13 @@ namespace quizcore::window::testing {
 struct MonkeyOptions {
   std::uint32_t Seed = 1;
   int Events = 20000;
-  int EventsPerWindow = 2000;                              // then the program is started afresh
-  std::chrono::milliseconds HandlerLimit = kHandlerLimit;  // every handler run
+  int EventsPerWindow = 2000;  // then the program is started afresh
+  std::chrono::milliseconds HandlerLimit = kHandlerLimitForThisBuild;  // every handler run
   // A whole event, the toolkit's layout and painting included, is timed and
   // reported, but only a frozen window fails: laying out a box full of mixed
   // scripts takes the toolkit half the limit by itself, so that a loaded
   // machine pushes some events over it, while the handlers take a tenth.
-  std::chrono::milliseconds EventLimit = kFrozen;
+  std::chrono::milliseconds EventLimit = kFrozenForThisBuild;
   std::size_t LongestPaste = std::size_t{1} << 20;  // characters
   std::size_t Remembered = 25;                      // events shown with a fault
 };

@@ -306,7 +306,9 @@ TEST(Monkey, ReportsAFaultWithItsSeedAndTheEventsBeforeIt) {
   };
   const std::vector<Case> cases = {
       {"a slow handler",
-       [](Controls& f, FormWindow&) { f.OnGo = [] { BusyFor(std::chrono::milliseconds(150)); }; },
+       [](Controls& f, FormWindow&) {
+         f.OnGo = [] { BusyFor(testing::kHandlerLimitForThisBuild * 3 / 2); };
+       },
        "a handler took"},
       {"a window that does not show its model",
        [](Controls& f, FormWindow& w) {
