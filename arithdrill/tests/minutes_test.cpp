@@ -106,8 +106,7 @@ TEST_F(MinutesWindow, EveryStrangeTextIsRefusedOrMakesADrillThatEnds) {
     Timed("paste", [&] { quizcore::window::testing::PasteInto(*Get("Text2"), typed.Text); });
     ASSERT_EQ(Shown("Text2"), typed.Text);
     Timed("Начать", [&] { Click("Command1"); });
-    EXPECT_EQ(quizcore::window::testing::ModelShownProblems(*window_, WindowTable(form_)),
-              std::vector<std::string>{});
+    EXPECT_EQ(quizcore::window::testing::ModelShownProblems(*window_), std::vector<std::string>{});
 
     switch (outcome.kind) {
       case Kind::Refused:

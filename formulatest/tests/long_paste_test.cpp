@@ -109,7 +109,7 @@ TEST_F(LongPaste, AMegabyteInEveryBoxIsCutQuicklyGradedAndGivesItsMemoryBack) {
           [&] { Paste(*window_, pasted); },
           box == 0 ? kFrozenForThisBuild : EventLimitForThisBuild());
       EXPECT_TRUE(Shown("Text1", box) == Kept(pasted)) << Quoted(Shown("Text1", box));
-      EXPECT_EQ(ModelShownProblems(*window_, WindowTable(form_)), std::vector<std::string>{});
+      EXPECT_EQ(ModelShownProblems(*window_), std::vector<std::string>{});
     }
   }
   Timed("Enter: grading", [&] { PressKey(*window_, Qt::Key_Return, Qt::NoModifier, "\r"); });

@@ -23,11 +23,12 @@ QString WithoutMnemonic(const QString& caption) {
 }
 
 // The window, which a screen reader announces as a window by its title, or a
-// frame: its children as a screen reader meets them, in the order Qt would
-// list them, without the drawing.
+// frame, which it reads by its caption: its children as a screen reader meets
+// them, in the order Qt would list them, without the drawing.
 class ControlsOnly : public QAccessibleWidget {
  public:
-  ControlsOnly(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+  ControlsOnly(QWidget* widget, QAccessible::Role role, const QGroupBox* frame = nullptr)
+      : QAccessibleWidget(widget, role), frame_(frame) {}
 
   int childCount() const override { return static_cast<int>(Children().size()); }
 
@@ -44,10 +45,8 @@ class ControlsOnly : public QAccessibleWidget {
   }
 
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-      if (const auto* frame = qobject_cast<const QGroupBox*>(widget()))
-        return WithoutMnemonic(frame->title());
-    }
+    if (kind == QAccessible::Name && frame_ && widget()->accessibleName().isEmpty())
+      return WithoutMnemonic(frame_->title());
     return QAccessibleWidget::text(kind);
   }
 
@@ -60,14 +59,17 @@ class ControlsOnly : public QAccessibleWidget {
     }
     return children;
   }
+
+  const QGroupBox* frame_;
 };
 
 QAccessibleInterface* ControlsOnlyFactory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (dynamic_cast<FormWindow*>(widget)) return new ControlsOnly(widget, QAccessible::Window);
-  if (qobject_cast<QGroupBox*>(widget) && dynamic_cast<FormWindow*>(widget->window()))
-    return new ControlsOnly(widget, QAccessible::Grouping);
+  auto* frame = qobject_cast<QGroupBox*>(widget);
+  if (frame && dynamic_cast<FormWindow*>(widget->window()))
+    return new ControlsOnly(widget, QAccessible::Grouping, frame);
   return nullptr;
 }
 

@@ -3,14 +3,12 @@
 #include <QWidget>
 #include <vector>
 
+#include "binding.h"
+
 namespace quizcore::window {
 
-// Visible, enabled, and for an option the chosen one of its group when its
-// group has one chosen.
-bool CanTakeFocus(const QWidget* widget);
-
-// The next (or previous) control after `current` in `order` that can take the
-// focus, wrapping round; null when none can.
-QWidget* NextInOrder(const std::vector<QWidget*>& order, const QWidget* current, bool forward);
+// The next (or previous) control after the one whose widget is `current` in
+// `order` that can take the focus, wrapping round; null when none can.
+Binding* NextInOrder(const std::vector<Binding*>& order, const QWidget* current, bool forward);
 
 }  // namespace quizcore::window

@@ -98,7 +98,7 @@ TEST_F(LengthWindow, EveryStrangeTextIsRefusedOrDrawsItsWholePart) {
     Timed("Заново", [&] { Click("Command2"); });
     ASSERT_TRUE(TimerDone());
     QApplication::processEvents();
-    EXPECT_EQ(ModelShownProblems(*window_, WindowTable(form_)), std::vector<std::string>{});
+    EXPECT_EQ(ModelShownProblems(*window_), std::vector<std::string>{});
 
     if (expected->second == kRefused) {
       EXPECT_EQ(Shown("Label4"), kRefusal);

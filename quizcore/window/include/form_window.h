@@ -1,11 +1,11 @@
 #pragma once
 // The window of one program, built from its control table: it delivers each
 // event to the handler the table names and then shows the model once.
-#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,11 +14,13 @@
 
 namespace quizcore::window {
 
-struct BuiltControl;
+class Binding;
+class Bindings;
 
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(const Table& table, QWidget* parent = nullptr);
+  ~FormWindow() override;
 
   // The widget of a control: ("Command1", 0) for Command1(0); null if none.
   QWidget* Widget(const std::string& name, int index = -1) const;
@@ -33,27 +35,25 @@ class FormWindow : public QWidget {
   using RunWrapper = std::function<void(const std::function<void()>& run)>;
   void WrapRuns(RunWrapper wrapper) { wrapRuns_ = std::move(wrapper); }
 
+  // Every control, each through the binding of its kind, for the tests'
+  // checks and audits.
+  const Bindings& Controls() const { return *bindings_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  void Build(const std::vector<Row>& rows);
-  void Add(BuiltControl& built);
-  void NameByAskingLabels(const std::vector<std::pair<QWidget*, std::string>>& asked);
-  void FollowBoxes(const std::vector<std::pair<QWidget*, std::string>>& follows);
+  void OrderFocus();
   void Run(const std::function<void()>& handler);
   void ShowModel();
-  bool PressEnter(QObject* watched);
   void FocusFirst();
 
-  std::vector<std::function<void()>> shows_;
-  std::map<QString, QObject*> objects_;
-  std::map<QObject*, std::function<void(int)>> keyPresses_;
-  std::map<QTimer*, std::function<void()>> ticks_;
-  std::vector<QWidget*> tabOrder_;
-  QPushButton* defaultButton_ = nullptr;
+  std::unique_ptr<Bindings> bindings_;
+  std::map<const QObject*, Binding*> focusable_;  // by widget
+  std::vector<Binding*> tabOrder_;
+  Binding* default_ = nullptr;
   bool focusedOnce_ = false;
   RunWrapper wrapRuns_;
 };

@@ -1,13 +1,11 @@
 #include "audits.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
-#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -17,59 +15,17 @@
 #include <set>
 #include <sstream>
 
+#include "bindings.h"
 #include "caption_label.h"
-#include "control_widgets.h"
-#include "line_widget.h"
 #include "qt_text.h"
 #include "twips.h"
 
 namespace quizcore::window::testing {
 namespace {
 
-enum class Kind { TextBox, Button, Check, Option, Frame, Label, Picture, Line, Other };
-
-Kind KindOf(const QWidget& widget) {
-  if (qobject_cast<const QLineEdit*>(&widget)) return Kind::TextBox;
-  if (qobject_cast<const QPushButton*>(&widget)) return Kind::Button;
-  if (qobject_cast<const QCheckBox*>(&widget)) return Kind::Check;
-  if (qobject_cast<const QRadioButton*>(&widget)) return Kind::Option;
-  if (qobject_cast<const QGroupBox*>(&widget)) return Kind::Frame;
-  if (dynamic_cast<const CaptionLabel*>(&widget)) return Kind::Label;
-  if (qobject_cast<const QLabel*>(&widget)) return Kind::Picture;
-  if (dynamic_cast<const LineWidget*>(&widget)) return Kind::Line;
-  return Kind::Other;
-}
-
-const char* KindName(Kind kind) {
-  switch (kind) {
-    case Kind::TextBox:
-      return "text box";
-    case Kind::Button:
-      return "button";
-    case Kind::Check:
-      return "check box";
-    case Kind::Option:
-      return "option button";
-    case Kind::Frame:
-      return "frame";
-    case Kind::Label:
-      return "label";
-    case Kind::Picture:
-      return "picture";
-    case Kind::Line:
-      return "line";
-    case Kind::Other:
-      break;
-  }
-  return "widget";
-}
-
 std::string Quoted(const QString& text) { return '"' + text.toStdString() + '"'; }
 
-std::string NameOf(const QWidget& widget) {
-  return widget.objectName().isEmpty() ? std::string("(unnamed ") + KindName(KindOf(widget)) + ")"
-                                       : widget.objectName().toStdString();
-}
+std::string NameOf(const QWidget& widget) { return widget.objectName().toStdString(); }
 
 std::string Px(double value) {
   std::ostringstream out;
@@ -98,81 +54,45 @@ bool HasCyrillicLetter(const QString& text) {
   return false;
 }
 
-// The caption a control of this kind is read by; null for kinds named otherwise.
-std::optional<QString> CaptionRead(const QWidget& widget, Kind kind) {
-  switch (kind) {
-    case Kind::Label:
-      return ToQString(static_cast<const CaptionLabel&>(widget).Caption());
-    case Kind::Button:
-    case Kind::Check:
-    case Kind::Option:
-      return WithoutMnemonic(static_cast<const QAbstractButton&>(widget).text());
-    case Kind::Frame:
-      return WithoutMnemonic(static_cast<const QGroupBox&>(widget).title());
-    default:
-      return std::nullopt;
-  }
+// What a screen reader must read for a control's caption, if it has one.
+std::optional<QString> CaptionRead(const ReaderFacts& facts) {
+  if (!facts.Caption) return std::nullopt;
+  return facts.CaptionMarksKey ? WithoutMnemonic(*facts.Caption) : *facts.Caption;
 }
 
-QAccessible::Role RoleOf(Kind kind) {
-  switch (kind) {
-    case Kind::TextBox:
-      return QAccessible::EditableText;
-    case Kind::Button:
-      return QAccessible::Button;
-    case Kind::Check:
-      return QAccessible::CheckBox;
-    case Kind::Option:
-      return QAccessible::RadioButton;
-    case Kind::Frame:
-      return QAccessible::Grouping;
-    case Kind::Label:
-      return QAccessible::StaticText;
-    case Kind::Picture:
-      return QAccessible::Graphic;
-    default:
-      return QAccessible::NoRole;
-  }
+// Enabled and visible keyboard stops must be named for the pupil who cannot see them.
+bool Focusable(const Binding& control, const QWidget& window) {
+  const QWidget& widget = *control.Widget();
+  return control.TabStop() && widget.isEnabledTo(&window) && widget.isVisibleTo(&window);
 }
 
-// A picture with a name carries meaning; lines and unnamed pictures only draw.
-bool OnlyDrawn(const QWidget& widget, Kind kind) {
-  return kind == Kind::Line || (kind == Kind::Picture && widget.accessibleName().isEmpty());
-}
-
-bool Focusable(const QWidget& widget, Kind kind, const QWidget& window) {
-  const bool takesFocus =
-      kind == Kind::TextBox || kind == Kind::Button || kind == Kind::Check || kind == Kind::Option;
-  return takesFocus && widget.isEnabledTo(&window) && widget.isVisibleTo(&window);
-}
-
-void Walk(QAccessibleInterface* node, std::map<QWidget*, QAccessibleInterface*>& reached) {
+void Walk(QAccessibleInterface* node, std::map<const QObject*, QAccessibleInterface*>& reached) {
   for (int i = 0; i < node->childCount(); ++i) {
     QAccessibleInterface* child = node->child(i);
     if (!child) continue;
-    if (auto* widget = qobject_cast<QWidget*>(child->object())) reached[widget] = child;
+    reached[child->object()] = child;
     Walk(child, reached);
   }
 }
 
-void CheckRead(const QWidget& widget, Kind kind, QAccessibleInterface& node, const QWidget& window,
-               std::vector<std::string>& problems) {
-  const std::string name = NameOf(widget);
-  if (OnlyDrawn(widget, kind)) {
-    problems.push_back(name + ": a " + KindName(kind) +
+void CheckRead(const Binding& control, const ReaderFacts& facts, QAccessibleInterface& node,
+               const QWidget& window, std::vector<std::string>& problems) {
+  const std::string& name = control.Name();
+  if (facts.OnlyDraws) {
+    problems.push_back(name + ": a " + facts.Kind +
                        " that only draws is in the screen reader's tree");
     return;
   }
-  if (node.role() != RoleOf(kind)) {
-    problems.push_back(name + ": a " + KindName(kind) + " read with role " +
-                       std::to_string(node.role()) + " instead of " + std::to_string(RoleOf(kind)));
+  if (node.role() != facts.Role) {
+    problems.push_back(name + ": a " + facts.Kind + " read with role " +
+                       std::to_string(node.role()) + " instead of " + std::to_string(facts.Role));
   }
   const QString read = node.text(QAccessible::Name);
-  if (const auto caption = CaptionRead(widget, kind); caption && read != *caption) {
+  if (const auto caption = CaptionRead(facts); caption && read != *caption) {
     problems.push_back(name + ": read as " + Quoted(read) + ", its caption is " + Quoted(*caption));
   }
-  if ((Focusable(widget, kind, window) || kind == Kind::Picture) && !HasCyrillicLetter(read)) {
-    problems.push_back(name + ": a " + KindName(kind) + " read as " + Quoted(read) +
+  if ((Focusable(control, window) || facts.Meaningful) && !HasCyrillicLetter(read)) {
+    problems.push_back(name + ": a " + facts.Kind + " read as " + Quoted(read) +
                        ", which is no Russian name");
   }
 }
@@ -296,22 +216,53 @@ void CheckPicture(const QLabel& picture, std::vector<std::string>& problems) {
   }
 }
 
+// The fit audit's measure of each widget shape.
+class Fits : public WidgetMeasures {
+ public:
+  Fits(double tolerance, std::vector<std::string>& problems)
+      : tolerance_(tolerance), problems_(problems) {}
+
+  void Button(const QAbstractButton& button, QStyle::SubElement contents,
+              const char* what) override {
+    FitButton(button, contents, what, tolerance_, problems_);
+  }
+  void Frame(const QGroupBox& frame) override { FitFrame(frame, tolerance_, problems_); }
+  void Label(const CaptionLabel& label) override { FitLabel(label, tolerance_, problems_); }
+  void TextBox(const QLineEdit& box) override { FitTextBox(box, tolerance_, problems_); }
+
+ private:
+  double tolerance_;
+  std::vector<std::string>& problems_;
+};
+
+// The placement audit's measure: a picture shown whole within its box.
+class WholePictures : public WidgetMeasures {
+ public:
+  explicit WholePictures(std::vector<std::string>& problems) : problems_(problems) {}
+
+  void Picture(const QLabel& picture) override { CheckPicture(picture, problems_); }
+
+ private:
+  std::vector<std::string>& problems_;
+};
+
 }  // namespace
 
 std::vector<std::string> AccessibilityProblems(FormWindow& window) {
   std::vector<std::string> problems;
   QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
   if (!root) return {"the window has no accessible interface"};
-  std::map<QWidget*, QAccessibleInterface*> reached;
+  std::map<const QObject*, QAccessibleInterface*> reached;
   Walk(root, reached);
-  for (QWidget* widget : window.findChildren<QWidget*>()) {
-    const Kind kind = KindOf(*widget);
-    if (kind == Kind::Other) continue;
+  for (const Binding* control : window.Controls().All()) {
+    const QWidget* widget = control->Widget();
+    if (!widget) continue;
+    const ReaderFacts facts = control->Reader();
     const auto found = reached.find(widget);
     if (found != reached.end()) {
-      CheckRead(*widget, kind, *found->second, window, problems);
-    } else if (!OnlyDrawn(*widget, kind) && widget->isVisibleTo(&window)) {
-      problems.push_back(NameOf(*widget) + ": a " + KindName(kind) +
+      CheckRead(*control, facts, *found->second, window, problems);
+    } else if (!facts.OnlyDraws && widget->isVisibleTo(&window)) {
+      problems.push_back(control->Name() + ": a " + facts.Kind +
                          " that a screen reader cannot reach from the window");
     }
   }
@@ -320,33 +271,8 @@ std::vector<std::string> AccessibilityProblems(FormWindow& window) {
 
 std::vector<std::string> FitProblems(const FormWindow& window, double tolerance) {
   std::vector<std::string> problems;
-  for (const QWidget* widget : window.findChildren<QWidget*>()) {
-    switch (KindOf(*widget)) {
-      case Kind::Button:
-        FitButton(*static_cast<const QAbstractButton*>(widget), QStyle::SE_PushButtonContents,
-                  "its caption", tolerance, problems);
-        break;
-      case Kind::Check:
-        FitButton(*static_cast<const QAbstractButton*>(widget), QStyle::SE_CheckBoxContents,
-                  "its caption beside the indicator", tolerance, problems);
-        break;
-      case Kind::Option:
-        FitButton(*static_cast<const QAbstractButton*>(widget), QStyle::SE_RadioButtonContents,
-                  "its caption beside the indicator", tolerance, problems);
-        break;
-      case Kind::Frame:
-        FitFrame(*static_cast<const QGroupBox*>(widget), tolerance, problems);
-        break;
-      case Kind::Label:
-        FitLabel(*static_cast<const CaptionLabel*>(widget), tolerance, problems);
-        break;
-      case Kind::TextBox:
-        FitTextBox(*static_cast<const QLineEdit*>(widget), tolerance, problems);
-        break;
-      default:
-        break;
-    }
-  }
+  Fits fits(tolerance, problems);
+  for (const Binding* control : window.Controls().All()) control->Offer(fits);
   return problems;
 }
 
@@ -365,6 +291,7 @@ std::vector<std::string> PlacementProblems(const Table& table, const FormWindow&
                        std::to_string(window.height()) + ", its table says " +
                        std::to_string(client.width()) + "x" + std::to_string(client.height()));
   }
+  WholePictures pictures(problems);
   for (const Row& row : table.Controls) {
     const RowPlace place = PlaceOf(row);
     const std::optional<QRect> box = TableBox(row);
@@ -383,10 +310,7 @@ std::vector<std::string> PlacementProblems(const Table& table, const FormWindow&
     if (widget->parentWidget() != container) {
       problems.push_back(name + ": not in its container");
     }
-    if (std::holds_alternative<ImageRow>(row)) {
-      if (const auto* picture = qobject_cast<const QLabel*>(widget))
-        CheckPicture(*picture, problems);
-    }
+    window.Controls().Find(name)->Offer(pictures);
   }
   return problems;
 }

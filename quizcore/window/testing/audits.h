@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "form_window.h"
+#include "program_window.h"
 #include "table.h"
 
 namespace quizcore::window::testing {
@@ -46,12 +47,11 @@ std::vector<std::string> PlacementProblems(const Table& table, const FormWindow&
 // is found in the program's namespace. The scale is the one QT_SCALE_FACTOR
 // asks of the platform (1 when unset).
 template <typename Form1>
-class OpeningWindow : public ::testing::Test {
+class OpeningWindow : public ::testing::Test, protected ProgramWindow<Form1> {
  protected:
   void SetUp() override {
-    window_ = std::make_unique<FormWindow>(table_);
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    this->Build().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(this->window_.get()));
   }
 
   static double RequestedScale() {
@@ -59,10 +59,6 @@ class OpeningWindow : public ::testing::Test {
     const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
     return ok ? scale : 1.0;
   }
-
-  Form1 form_;
-  Table table_ = WindowTable(form_);
-  std::unique_ptr<FormWindow> window_;
 };
 
 }  // namespace quizcore::window::testing

@@ -1,7 +1,7 @@
 #pragma once
-// The fixture of every program's window tests: the program's Form1 and its
-// window built from the program's own table, checked and shown as a pupil
-// finds it, with the decimal separator set for the test.
+// The fixture of every program's window tests: the program's window, its
+// table checked first, shown as a pupil finds it, with the decimal separator
+// set for the test.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "form_window.h"
+#include "program_window.h"
 #include "table_check.h"
 #include "values.h"
 #include "window_probe.h"
@@ -34,17 +35,19 @@ class DecimalSeparatorScope {
 
 // `WindowTable(Form1&)` is found in the program's namespace.
 template <typename Form1>
-class FormWindowTest : public ::testing::Test {
+class FormWindowTest : public ::testing::Test, public ProgramWindow<Form1> {
  public:
+  using ProgramWindow<Form1>::form_;
+  using ProgramWindow<Form1>::window_;
+
   void SetUp() override { Open(); }
 
   // A fixture that must prepare the form first overrides SetUp and calls this.
   void Open() {
-    Table table = WindowTable(form_);
+    Table& table = this->ReadTable();
     ASSERT_EQ(TableProblems(table), std::vector<std::string>{});
     EditTable(table);
-    window_ = std::make_unique<FormWindow>(table);
-    ASSERT_TRUE(ShowActive(*window_));
+    ASSERT_TRUE(ShowActive(this->BuildWindow()));
   }
 
   // A fresh form and its window, for a test that runs several cases.
@@ -57,6 +60,7 @@ class FormWindowTest : public ::testing::Test {
   // Where a test wraps a handler, for instance to count its calls.
   virtual void EditTable(Table&) {}
 
+  // The one place where a test reads a control as the Qt class it knows it by.
   template <typename Widget = QWidget>
   Widget* Get(const std::string& name, int index = -1) const {
     return qobject_cast<Widget*>(window_->Widget(name, index));
@@ -64,8 +68,7 @@ class FormWindowTest : public ::testing::Test {
 
   // What the control shows: a label's or a box's text, a button's caption.
   QString Shown(const std::string& name, int index = -1) const {
-    QWidget* widget = window_->Widget(name, index);
-    return widget ? ShownCaption(*widget) : QString();
+    return testing::Shown(*window_, name, index);
   }
 
   void Click(const std::string& name, int index = -1) {
@@ -100,8 +103,6 @@ class FormWindowTest : public ::testing::Test {
   }
 
   DecimalSeparatorScope separator_{U','};
-  Form1 form_;
-  std::unique_ptr<FormWindow> window_;
 };
 
 }  // namespace quizcore::window::testing

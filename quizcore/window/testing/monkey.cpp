@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bindings.h"
 #include "handler_time.h"
 #include "pupil_input.h"
 #include "random.h"
@@ -128,11 +129,8 @@ class Monkey {
 
   std::vector<std::pair<std::string, QTimer*>> LongTimers() {
     std::vector<std::pair<std::string, QTimer*>> timers;
-    for (const Row& row : shown_->Rows().Controls) {
-      const auto* timer = std::get_if<TimerRow>(&row);
-      if (!timer || timer->Model->Interval <= 1) continue;
-      const std::string name = RowName(timer->Name, timer->Index);
-      if (QTimer* built = Window().Timer(name)) timers.emplace_back(name, built);
+    for (const TimerBinding* timer : Window().Controls().AllOf<TimerRow>()) {
+      if (timer->Model().Interval > 1) timers.emplace_back(timer->Name(), &timer->Timer());
     }
     return timers;
   }
@@ -236,9 +234,8 @@ class Monkey {
   // lands on whatever lies on top there.
   std::string ClickAControl() {
     std::vector<QWidget*> seen;
-    for (const Row& row : shown_->Rows().Controls) {
-      const RowPlace place = PlaceOf(row);
-      QWidget* widget = Window().Widget(place.Name, place.Index);
+    for (const Binding* control : Window().Controls().All()) {
+      QWidget* widget = control->Widget();
       if (widget && widget->isVisible()) seen.push_back(widget);
     }
     if (seen.empty()) return ClickAPoint();
@@ -314,7 +311,7 @@ class Monkey {
 
   void Check(const std::string& after) {
     std::string fault;
-    const std::vector<std::string> differences = ModelShownProblems(Window(), shown_->Rows());
+    const std::vector<std::string> differences = ModelShownProblems(Window());
     if (!differences.empty()) {
       fault = "the window does not show its model:";
       for (const std::string& d : differences) fault += "\n    " + d;
@@ -336,7 +333,7 @@ class Monkey {
   std::mt19937 random_;
   std::mt19937 draws_;
   QString pool_;
-  std::unique_ptr<MonkeyWindow> shown_;
+  std::unique_ptr<HeldWindow> shown_;
   bool fastClock_ = false;
   Stopwatch eventClock_;  // started as the event's input is delivered
   std::optional<Took> slowestInEvent_;

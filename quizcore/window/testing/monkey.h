@@ -13,7 +13,7 @@
 
 #include "form_window.h"
 #include "handler_time.h"
-#include "table.h"
+#include "program_window.h"
 
 namespace quizcore::window::testing {
 
@@ -49,14 +49,9 @@ struct MonkeyReport {
   std::deque<std::string> LastEvents;
 };
 
-// One program's window as the pupil starts it: its Form1, the table bound to
-// it and the shown window. The monkey makes a fresh one now and then.
-struct MonkeyWindow {
-  virtual ~MonkeyWindow() = default;
-  virtual FormWindow& Window() = 0;
-  virtual const Table& Rows() = 0;
-};
-using MonkeyWindowFactory = std::function<std::unique_ptr<MonkeyWindow>()>;
+// One program's window as the pupil starts it, built and not yet shown. The
+// monkey makes a fresh one now and then.
+using MonkeyWindowFactory = std::function<std::unique_ptr<HeldWindow>()>;
 
 MonkeyReport RunMonkey(const MonkeyWindowFactory& open, const MonkeyOptions& options);
 
@@ -71,18 +66,15 @@ std::string Describe(const MonkeyReport& report, const std::string& program);
 // QUIZ_MONKEY_EVENTS where set (to replay or to explore other seeds).
 MonkeyOptions MonkeyOptionsFromEnvironment(std::uint32_t defaultSeed);
 
-// A window of a program: `WindowTable(Form1&)` is found in its namespace.
+// The factory of a program's windows: `WindowTable(Form1&)` is found in its
+// namespace.
 template <typename Form1>
-class ProgramWindow : public MonkeyWindow {
- public:
-  ProgramWindow() : table_(WindowTable(form_)), window_(table_) {}
-  FormWindow& Window() override { return window_; }
-  const Table& Rows() override { return table_; }
-
- private:
-  Form1 form_;
-  Table table_;
-  FormWindow window_;
-};
+MonkeyWindowFactory WindowsOf() {
+  return [] {
+    auto program = std::make_unique<ProgramWindow<Form1>>();
+    program->Build();
+    return program;
+  };
+}
 
 }  // namespace quizcore::window::testing

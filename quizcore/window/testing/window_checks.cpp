@@ -1,16 +1,9 @@
 #include "window_checks.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTimer>
 #include <algorithm>
-#include <variant>
 
-#include "caption_label.h"
-#include "qt_text.h"
+#include "bindings.h"
 
 namespace quizcore::window::testing {
 namespace {
@@ -18,13 +11,13 @@ namespace {
 constexpr qsizetype kQuotedStart = 40;
 
 // Collects the differences of one control under its name.
-class Differences {
+class Differences : public ShownCheck {
  public:
   Differences(std::vector<std::string>& out, std::string control)
       : out_(out), control_(std::move(control)) {}
 
   // Long texts are quoted from where they first differ.
-  void Text(const char* property, const QString& shown, const QString& model) {
+  void Text(const char* property, const QString& shown, const QString& model) override {
     if (shown == model) return;
     const auto [a, b] = std::mismatch(shown.begin(), shown.end(), model.begin(), model.end());
     const qsizetype at = a - shown.begin();
@@ -33,23 +26,12 @@ class Differences {
     Add(property, "from unit " + std::to_string(from) + " " + Quoted(shown.mid(from)),
         Quoted(model.mid(from)));
   }
-  void Flag(const char* property, bool shown, bool model) {
+  void Flag(const char* property, bool shown, bool model) override {
     if (shown != model) Add(property, shown ? "true" : "false", model ? "true" : "false");
   }
-  void Number(const char* property, long long shown, long long model) {
+  void Number(const char* property, long long shown, long long model) override {
     if (shown != model) Add(property, std::to_string(shown), std::to_string(model));
   }
-
-  // The control's own Enabled and Visible, whatever its container's are.
-  template <typename Model>
-  void Flags(const QWidget& widget, const Model& model) {
-    if constexpr (requires { model.Enabled; }) {
-      Flag("Enabled", !widget.testAttribute(Qt::WA_ForceDisabled), model.Enabled);
-    }
-    if constexpr (requires { model.Visible; }) Flag("Visible", !widget.isHidden(), model.Visible);
-  }
-
-  void Missing() { out_.push_back(control_ + ": no widget"); }
 
  private:
   void Add(const char* property, const std::string& shown, const std::string& model) {
@@ -60,103 +42,9 @@ class Differences {
   std::string control_;
 };
 
-// A one-line label of the ShowEnd kind shows the newest end of its caption,
-// after an ellipsis when the whole does not fit.
-bool ShowsEndOf(const QString& shown, const QString& caption) {
-  const QChar ellipsis(0x2026);
-  if (!shown.startsWith(ellipsis)) return shown == caption;
-  return caption.endsWith(QStringView(shown).mid(1));
-}
-
-void Check(const FormWindow& window, const LabelRow& row, Differences& d) {
-  const auto* label = dynamic_cast<const CaptionLabel*>(window.Widget(row.Name, row.Index));
-  if (!label) return d.Missing();
-  const std::u32string& caption = row.Model ? row.Model->Caption : row.Caption;
-  d.Text("Caption", ToQString(label->Caption()), ToQString(caption));
-  if (!row.Follows.empty()) {
-    // A label that follows a box shows one part of its caption, or nothing
-    // while the box shows what lies beyond it.
-    if (!ToQString(caption).contains(label->text())) {
-      d.Text("Caption (drawn part)", label->text(), ToQString(caption));
-    }
-  } else if (row.Shown == Overflow::ClipEnd) {
-    d.Text("Caption (drawn)", label->text(), ToQString(caption));
-  } else if (!ShowsEndOf(label->text(), ToQString(caption))) {
-    d.Text("Caption (drawn end)", label->text(), ToQString(caption));
-  }
-  if (row.Model) d.Flags(*label, *row.Model);
-}
-
-void Check(const FormWindow& window, const TextBoxRow& row, Differences& d) {
-  const auto* edit = qobject_cast<const QLineEdit*>(window.Widget(row.Name, row.Index));
-  if (!edit) return d.Missing();
-  d.Text("Text", edit->text(), ToQString(row.Model->Text));
-  d.Flags(*edit, *row.Model);
-}
-
-void Check(const FormWindow& window, const CommandButtonRow& row, Differences& d) {
-  const auto* button = qobject_cast<const QAbstractButton*>(window.Widget(row.Name, row.Index));
-  if (!button) return d.Missing();
-  d.Text("Caption", button->text(), ToQString(row.Caption));
-  if (row.Model) d.Flags(*button, *row.Model);
-}
-
-void Check(const FormWindow& window, const CheckBoxRow& row, Differences& d) {
-  const auto* box = qobject_cast<const QAbstractButton*>(window.Widget(row.Name, row.Index));
-  if (!box) return d.Missing();
-  d.Text("Caption", box->text(), ToQString(row.Caption));
-  d.Number("Value", box->isChecked() ? 1 : 0, row.Model->Value);
-  d.Flags(*box, *row.Model);
-}
-
-void Check(const FormWindow& window, const OptionButtonRow& row, Differences& d) {
-  const auto* option = qobject_cast<const QAbstractButton*>(window.Widget(row.Name, row.Index));
-  if (!option) return d.Missing();
-  d.Text("Caption", option->text(), ToQString(row.Caption));
-  d.Flag("Value", option->isChecked(), row.Model->Value);
-  d.Flags(*option, *row.Model);
-}
-
-void Check(const FormWindow& window, const FrameRow& row, Differences& d) {
-  const auto* frame = qobject_cast<const QGroupBox*>(window.Widget(row.Name, row.Index));
-  if (!frame) return d.Missing();
-  d.Text("Caption", frame->title(), ToQString(row.Caption));
-  if (row.Model) d.Flags(*frame, *row.Model);
-}
-
-// A timer runs exactly while its model is enabled; Interval 1 runs as "when idle".
-void Check(const FormWindow& window, const TimerRow& row, Differences& d) {
-  const QTimer* timer = window.Timer(RowName(row.Name, row.Index));
-  if (!timer) return d.Missing();
-  d.Flag("Enabled", timer->isActive(), row.Model->Enabled);
-  if (timer->isActive() && row.Model->Enabled) {
-    d.Number("Interval", timer->interval(), row.Model->Interval <= 1 ? 0 : row.Model->Interval);
-  }
-}
-
-void Check(const FormWindow& window, const LineRow& row, Differences& d) {
-  if (!window.Widget(row.Name, row.Index)) d.Missing();
-}
-
-void Check(const FormWindow& window, const ImageRow& row, Differences& d) {
-  if (!window.Widget(row.Name, row.Index)) d.Missing();
-}
-
 bool ReadsNotANumber(const QString& text) {
   return text.contains(QLatin1String("nan"), Qt::CaseInsensitive) ||
          text.contains(QLatin1String("inf"), Qt::CaseInsensitive);
-}
-
-// Every text a widget puts on the screen or hands to a screen reader.
-std::vector<QString> TextsOf(const QWidget& widget) {
-  if (const auto* label = dynamic_cast<const CaptionLabel*>(&widget)) {
-    return {label->text(), ToQString(label->Caption())};
-  }
-  if (const auto* label = qobject_cast<const QLabel*>(&widget)) return {label->text()};
-  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return {button->text()};
-  if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) return {frame->title()};
-  if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) return {edit->text()};
-  return {};
 }
 
 }  // namespace
@@ -179,15 +67,11 @@ std::string Quoted(const QString& text) {
   return out;
 }
 
-std::vector<std::string> ModelShownProblems(const FormWindow& window, const Table& table) {
+std::vector<std::string> ModelShownProblems(const FormWindow& window) {
   std::vector<std::string> problems;
-  for (const Row& row : table.Controls) {
-    std::visit(
-        [&](const auto& r) {
-          Differences differences(problems, RowName(r.Name, r.Index));
-          Check(window, r, differences);
-        },
-        row);
+  for (const Binding* control : window.Controls().All()) {
+    Differences differences(problems, control->Name());
+    control->CheckShown(differences);
   }
   return problems;
 }
@@ -206,10 +90,10 @@ std::vector<std::string> NotANumberShown(const FormWindow& window) {
   std::vector<std::string> found;
   if (ReadsNotANumber(window.windowTitle()))
     found.push_back("the title " + Quoted(window.windowTitle()));
-  for (const QWidget* widget : window.findChildren<QWidget*>()) {
-    for (const QString& text : TextsOf(*widget)) {
+  for (const Binding* control : window.Controls().All()) {
+    for (const QString& text : control->Texts()) {
       if (ReadsNotANumber(text)) {
-        found.push_back(widget->objectName().toStdString() + " reads " + Quoted(text));
+        found.push_back(control->Name() + " reads " + Quoted(text));
         break;
       }
     }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "form_window.h"
-#include "table.h"
 
 namespace quizcore::window::testing {
 
@@ -16,7 +15,7 @@ namespace quizcore::window::testing {
 // from its fixed caption), naming the control and both values; empty when the
 // window shows the model exactly. Read from the widgets themselves, not from
 // what the window last wrote to them.
-std::vector<std::string> ModelShownProblems(const FormWindow& window, const Table& table);
+std::vector<std::string> ModelShownProblems(const FormWindow& window);
 
 // Why the control with the keyboard focus should not have it (hidden or
 // disabled, or outside the window); empty when the focus is sound or nowhere.

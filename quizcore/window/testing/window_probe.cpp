@@ -2,26 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
-#include "control_widgets.h"
+#include "bindings.h"
 #include "qt_text.h"
 #include "twips.h"
 
 namespace quizcore::window::testing {
+
 QString ShownText(const std::u32string& text) { return ToQString(text); }
 
-QString ShownCaption(const QWidget& widget) {
-  if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
-  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
-  if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) return frame->title();
-  if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) return edit->text();
-  return {};
+QString Shown(const FormWindow& window, const std::string& name, int index) {
+  const Binding* control = window.Controls().Find(RowName(name, index));
+  return control ? control->Shown() : QString();
 }
 
 ::testing::AssertionResult ShowActive(QWidget& window) {
@@ -40,11 +34,11 @@ QRect GeometryInTwips(const QWidget& widget) {
 
 void ExpectControls(const FormWindow& window, const std::vector<ExpectedControl>& rows) {
   for (const ExpectedControl& row : rows) {
-    SCOPED_TRACE(ObjectName(row.Name, row.Index).toStdString());
+    SCOPED_TRACE(RowName(row.Name, row.Index));
     QWidget* widget = window.Widget(row.Name, row.Index);
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(GeometryInTwips(*widget), QRect(row.Left, row.Top, row.Width, row.Height));
-    EXPECT_EQ(ShownCaption(*widget), row.Caption);
+    EXPECT_EQ(Shown(window, row.Name, row.Index), row.Caption);
     EXPECT_EQ(widget->isVisibleTo(widget->window()), row.Visible);
     EXPECT_EQ(widget->isEnabledTo(widget->window()), row.Enabled);
   }

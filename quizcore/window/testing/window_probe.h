@@ -42,8 +42,9 @@ QRect GeometryInTwips(const QWidget& widget);
 // A model's text as the window shows it.
 QString ShownText(const std::u32string& text);
 
-// A label's or a box's text, a button's or a frame's caption.
-QString ShownCaption(const QWidget& widget);
+// What a control shows: a label's or a box's text, a button's or a frame's
+// caption; empty for a control that shows no text or is not in the window.
+QString Shown(const FormWindow& window, const std::string& name, int index = -1);
 
 // The name a screen reader reads for the widget, and its role.
 QString AccessibleName(QWidget& widget);

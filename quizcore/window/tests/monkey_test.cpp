@@ -35,8 +35,8 @@ using testing::FocusProblem;
 using testing::ModelShownProblems;
 using testing::MonkeyOptions;
 using testing::MonkeyReport;
-using testing::MonkeyWindow;
 using testing::NotANumberShown;
+using testing::ProgramWindow;
 using testing::RunMonkey;
 
 // A form with a control of every kind that has a model, and the handlers the
@@ -57,7 +57,7 @@ struct Controls {
 };
 
 // clang-format off
-Table ControlsTable(Controls& f) {
+Table WindowTable(Controls& f) {
   return Table{
       .Window = {.Caption = U"Проба", .ClientWidth = 6000, .ClientHeight = 3000},
       .Controls = {
@@ -88,26 +88,22 @@ Table ControlsTable(Controls& f) {
 }
 // clang-format on
 
-struct ControlsWindow : MonkeyWindow {
-  explicit ControlsWindow(const std::function<void(Controls&, FormWindow&)>& prepare = {})
-      : table(ControlsTable(form)), window(table) {
-    if (prepare) prepare(form, window);
-  }
-  FormWindow& Window() override { return window; }
-  const Table& Rows() override { return table; }
-
-  Controls form;
-  Table table;
-  FormWindow window;
-};
+// The window of the form above, prepared by a test once it is built.
+std::unique_ptr<ProgramWindow<Controls>> ControlsWindow(
+    const std::function<void(Controls&, FormWindow&)>& prepare = {}) {
+  auto shown = std::make_unique<ProgramWindow<Controls>>();
+  shown->Build();
+  if (prepare) prepare(shown->form_, *shown->window_);
+  return shown;
+}
 
 class WindowChecks : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(testing::ShowActive(shown_.window)); }
+  void SetUp() override { ASSERT_TRUE(testing::ShowActive(window_)); }
 
   template <typename W = QWidget>
   W* Get(const std::string& name) {
-    return qobject_cast<W*>(shown_.window.Widget(name));
+    return qobject_cast<W*>(window_.Widget(name));
   }
 
   // Changes a widget with its signals blocked, so that the model does not
@@ -118,11 +114,13 @@ class WindowChecks : public ::testing::Test {
     change(*widget);
   }
 
-  ControlsWindow shown_;
+  std::unique_ptr<ProgramWindow<Controls>> shown_ = ControlsWindow();
+  Controls& form_ = shown_->form_;
+  FormWindow& window_ = *shown_->window_;
 };
 
 TEST_F(WindowChecks, FindEveryPropertyThatDiffersFromItsModel) {
-  ASSERT_EQ(ModelShownProblems(shown_.window, shown_.table), std::vector<std::string>{});
+  ASSERT_EQ(ModelShownProblems(window_), std::vector<std::string>{});
   // Each change is made behind the model's back and undone after.
   struct Case {
     const char* change;
@@ -139,7 +137,7 @@ TEST_F(WindowChecks, FindEveryPropertyThatDiffersFromItsModel) {
        "Text1.Text: shows \"7\", model holds \"\""},
       {"long text, quoted from where it differs",
        [&] {
-         shown_.form.Answer.Text = std::u32string(50, U'a') + U"b";
+         form_.Answer.Text = std::u32string(50, U'a') + U"b";
          Get<QAbstractButton>("Command1")->click();
          Behind<QLineEdit>(Get<QLineEdit>("Text1"),
                            [](QLineEdit& e) { e.setText(QString(50, u'a') + "c"); });
@@ -161,34 +159,34 @@ TEST_F(WindowChecks, FindEveryPropertyThatDiffersFromItsModel) {
          Behind<QCheckBox>(Get<QCheckBox>("Check1"), [](QCheckBox& b) { b.setChecked(false); });
        },
        "Check1.Value: shows 1, model holds 0"},
-      {"option value", [&] { shown_.form.First.Value = false; },
-       [&] { shown_.form.First.Value = true; }, "Option1.Value: shows true, model holds false"},
-      {"frame enabled", [&] { shown_.form.Box.Enabled = false; },
-       [&] { shown_.form.Box.Enabled = true; }, "Frame1.Enabled: shows true, model holds false"},
-      {"timer", [&] { shown_.window.Timer("Timer1")->stop(); },
-       [&] { shown_.window.Timer("Timer1")->start(1000); }, "Timer1.Enabled: shows false"},
+      {"option value", [&] { form_.First.Value = false; }, [&] { form_.First.Value = true; },
+       "Option1.Value: shows true, model holds false"},
+      {"frame enabled", [&] { form_.Box.Enabled = false; }, [&] { form_.Box.Enabled = true; },
+       "Frame1.Enabled: shows true, model holds false"},
+      {"timer", [&] { window_.Timer("Timer1")->stop(); },
+       [&] { window_.Timer("Timer1")->start(1000); }, "Timer1.Enabled: shows false"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
     c.make();
-    const std::vector<std::string> problems = ModelShownProblems(shown_.window, shown_.table);
+    const std::vector<std::string> problems = ModelShownProblems(window_);
     ASSERT_FALSE(problems.empty());
     EXPECT_EQ(problems.front().substr(0, c.found.size()), c.found) << problems.front();
     c.undo();
-    EXPECT_EQ(ModelShownProblems(shown_.window, shown_.table), std::vector<std::string>{});
+    EXPECT_EQ(ModelShownProblems(window_), std::vector<std::string>{});
   }
 }
 
 // A label that a handler shows hidden, a box emptied: the window shows the
 // model again after the next handler, and the check agrees.
 TEST_F(WindowChecks, AgreeOnceTheWindowShowsTheModel) {
-  shown_.form.OnGo = [&] {
-    shown_.form.Caption = {U"Готово", false};
-    shown_.form.Answer.Text = U"\U0001F600 и ещё";
-    shown_.form.Tick.Value = 1;
+  form_.OnGo = [&] {
+    form_.Caption = {U"Готово", false};
+    form_.Answer.Text = U"\U0001F600 и ещё";
+    form_.Tick.Value = 1;
   };
   Get<QAbstractButton>("Command1")->click();
-  EXPECT_EQ(ModelShownProblems(shown_.window, shown_.table), std::vector<std::string>{});
+  EXPECT_EQ(ModelShownProblems(window_), std::vector<std::string>{});
   EXPECT_TRUE(Get("Label1")->isHidden());
 }
 
@@ -212,10 +210,10 @@ TEST(WindowCheck, TakesWhatAFollowingLabelShowsForAPartOfItsCaption) {
   auto* label = qobject_cast<QLabel*>(window.Widget("Label1"));
   for (const QString& part : {QStringLiteral("ЦАТГЦАТГ"), QStringLiteral("ТГЦ"), QString()}) {
     label->setText(part);
-    EXPECT_EQ(ModelShownProblems(window, table), std::vector<std::string>{}) << part.toStdString();
+    EXPECT_EQ(ModelShownProblems(window), std::vector<std::string>{}) << part.toStdString();
   }
   label->setText("ГГ");
-  const std::vector<std::string> problems = ModelShownProblems(window, table);
+  const std::vector<std::string> problems = ModelShownProblems(window);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems.front(),
             "Label1.Caption (drawn part): shows \"ГГ\", model holds \"ЦАТГЦАТГ\"");
@@ -257,7 +255,7 @@ TEST(FocusCheck, FindsTheFocusOnAControlThatCannotHaveIt) {
 }
 
 TEST_F(WindowChecks, FindNotANumberWhereverItShowsInAnyCase) {
-  EXPECT_EQ(NotANumberShown(shown_.window), std::vector<std::string>{});
+  EXPECT_EQ(NotANumberShown(window_), std::vector<std::string>{});
   struct Case {
     std::u32string caption;
     std::u32string text;
@@ -270,10 +268,10 @@ TEST_F(WindowChecks, FindNotANumberWhereverItShowsInAnyCase) {
       {U"Ответ 5", U"0,5", {}},
   };
   for (const Case& c : cases) {
-    shown_.form.Caption.Caption = c.caption;
-    shown_.form.Answer.Text = c.text;
+    form_.Caption.Caption = c.caption;
+    form_.Answer.Text = c.text;
     Get<QAbstractButton>("Command1")->click();  // the window shows the model after a handler
-    EXPECT_EQ(NotANumberShown(shown_.window), c.found);
+    EXPECT_EQ(NotANumberShown(window_), c.found);
   }
 }
 
@@ -289,7 +287,7 @@ MonkeyOptions Short(int events) {
 }
 
 MonkeyReport RunOn(const std::function<void(Controls&, FormWindow&)>& prepare, int events) {
-  return RunMonkey([prepare] { return std::make_unique<ControlsWindow>(prepare); }, Short(events));
+  return RunMonkey([prepare] { return ControlsWindow(prepare); }, Short(events));
 }
 
 void BusyFor(std::chrono::milliseconds time) {
@@ -362,9 +360,7 @@ TEST(Monkey, KeepsTheClocksAndCountsTheirRunOuts) {
 }
 
 TEST(Monkey, ReplaysARunExactlyFromItsSeed) {
-  const auto run = [] {
-    return RunMonkey([] { return std::make_unique<ControlsWindow>(); }, Short(300));
-  };
+  const auto run = [] { return RunMonkey([] { return ControlsWindow(); }, Short(300)); };
   const MonkeyReport first = run();
   const MonkeyReport second = run();
   ASSERT_EQ(first.Fault, "");
@@ -372,7 +368,7 @@ TEST(Monkey, ReplaysARunExactlyFromItsSeed) {
   EXPECT_EQ(first.Handlers, second.Handlers);
   MonkeyOptions other = Short(300);
   other.Seed = 8;
-  const MonkeyReport third = RunMonkey([] { return std::make_unique<ControlsWindow>(); }, other);
+  const MonkeyReport third = RunMonkey([] { return ControlsWindow(); }, other);
   EXPECT_NE(first.LastEvents, third.LastEvents);
 }
 

@@ -106,7 +106,7 @@ TEST(WholeCharacters, APasteCutInsideACharacterEndsBeforeIt) {
   testing::PasteInto(*window.Widget("Text1"), pasted);
   EXPECT_EQ(qobject_cast<QLineEdit*>(window.Widget("Text1"))->text(), pasted.left(longest - 1));
   EXPECT_EQ(form.Answer.Text, std::u32string(longest - 1, U'a'));
-  EXPECT_EQ(testing::ModelShownProblems(window, table), std::vector<std::string>{});
+  EXPECT_EQ(testing::ModelShownProblems(window), std::vector<std::string>{});
 }
 
 // A caption and a text that start with U+FEFF show it.
@@ -120,7 +120,7 @@ TEST(TextConversion, ALeadingZeroWidthNoBreakSpaceShows) {
   EXPECT_EQ(dynamic_cast<CaptionLabel*>(window.Widget("Label1"))->text(),
             QStringLiteral("\uFEFFСчёт"));
   EXPECT_EQ(qobject_cast<QLineEdit*>(window.Widget("Text1"))->text(), QStringLiteral("\uFEFF5"));
-  EXPECT_EQ(testing::ModelShownProblems(window, table), std::vector<std::string>{});
+  EXPECT_EQ(testing::ModelShownProblems(window), std::vector<std::string>{});
 }
 
 }  // namespace

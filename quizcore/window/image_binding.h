@@ -1,0 +1,29 @@
+#pragma once
+// A picture: a bitmap at its natural size in a single border, under the other
+// controls. One that carries meaning has a name and a description for screen
+// readers; one without a name stays out of their way.
+#include <QLabel>
+
+#include "binding.h"
+
+namespace quizcore::window {
+
+class ImageBinding final : public Binding {
+ public:
+  ImageBinding(const ImageRow& row, QWidget& container, const Delivery& deliver);
+
+  QWidget* Widget() const override { return image_; }
+  void CheckShown(ShownCheck&) const override {}
+  ReaderFacts Reader() const override;
+  void Offer(WidgetMeasures& measures) const override;
+
+ private:
+  QLabel* image_;
+};
+
+template <>
+struct BindingFor<ImageRow> {
+  using Type = ImageBinding;
+};
+
+}  // namespace quizcore::window

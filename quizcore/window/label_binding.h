@@ -1,0 +1,38 @@
+#pragma once
+// A label: its caption wrapped at words in its box, or one line of a strand;
+// a caption that a handler changes, or a label it shows and hides, lives in
+// the model.
+#include "binding.h"
+#include "caption_label.h"
+#include "model_flags.h"
+
+namespace quizcore::window {
+
+class LabelBinding final : public Binding {
+ public:
+  LabelBinding(const LabelRow& row, QWidget& container, const Delivery& deliver);
+
+  QWidget* Widget() const override { return label_; }
+  void Link(const Bindings& all) override;
+  void Show() override;
+  QString Shown() const override;
+  std::vector<QString> Texts() const override;
+  void CheckShown(ShownCheck& check) const override;
+  ReaderFacts Reader() const override;
+  void Offer(WidgetMeasures& measures) const override;
+
+  // The caption the label owns: its model's, else its row's.
+  const std::u32string& Caption() const;
+
+ private:
+  LabelRow row_;
+  CaptionLabel* label_;
+  FlagsShown flags_;
+};
+
+template <>
+struct BindingFor<LabelRow> {
+  using Type = LabelBinding;
+};
+
+}  // namespace quizcore::window

@@ -1,0 +1,50 @@
+#pragma once
+// A program's window as every kind of window test opens it: the program's
+// Form1, its table bound to that form, and the window built from the table.
+// The window tests' fixture, the monkey and the audits all hold it.
+#include <memory>
+
+#include "form_window.h"
+#include "table.h"
+
+namespace quizcore::window::testing {
+
+// A window that something holds, whatever program it is of: the monkey opens
+// one after another through this.
+class HeldWindow {
+ public:
+  virtual ~HeldWindow() = default;
+  virtual FormWindow& Window() = 0;
+};
+
+// `WindowTable(Form1&)` is found in the program's namespace.
+template <typename Form1>
+class ProgramWindow : public HeldWindow {
+ public:
+  // The table of the form as it stands now, for a test to change before the
+  // window is built from it.
+  Table& ReadTable() {
+    table_ = WindowTable(form_);
+    return table_;
+  }
+
+  // The window of the table, not shown yet.
+  FormWindow& BuildWindow() {
+    window_.reset();
+    window_ = std::make_unique<FormWindow>(table_);
+    return *window_;
+  }
+
+  FormWindow& Build() {
+    ReadTable();
+    return BuildWindow();
+  }
+
+  FormWindow& Window() override { return *window_; }
+
+  Form1 form_;
+  Table table_;
+  std::unique_ptr<FormWindow> window_;
+};
+
+}  // namespace quizcore::window::testing

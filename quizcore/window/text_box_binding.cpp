@@ -1,0 +1,76 @@
+#include "text_box_binding.h"
+
+#include <QSignalBlocker>
+#include <stdexcept>
+
+#include "bindings.h"
+#include "qt_text.h"
+#include "row_styling.h"
+#include "whole_characters.h"
+
+namespace quizcore::window {
+
+TextBoxBinding::TextBoxBinding(const TextBoxRow& row, QWidget& container, const Delivery& deliver)
+    : Binding(RowName(row.Name, row.Index)),
+      row_(row),
+      edit_(new QLineEdit(&container)),
+      deliver_(deliver) {
+  Place(*edit_, row_);
+  edit_->setMaxLength(static_cast<int>(quizcore::TextBox::MaxLength));
+  edit_->setValidator(new WholeCharacters(edit_));
+  SetColor(*edit_, QPalette::Base, row_.BackColor);
+  if (!row_.AccessibleName.empty()) edit_->setAccessibleName(ToQString(row_.AccessibleName));
+  // The window's own writes are blocked from coming back as typing.
+  QObject::connect(edit_, &QLineEdit::textChanged, edit_,
+                   [model = row_.Model, text = text_](const QString& typed) {
+                     model->Text = ToText(typed);
+                     *text = model->Text;
+                   });
+}
+
+void TextBoxBinding::Link(const Bindings& all) {
+  if (row_.AskedBy.empty()) return;
+  askedBy_ = all.Find<LabelRow>(row_.AskedBy);
+  if (!askedBy_) throw std::logic_error(Name() + " is asked by no label");
+}
+
+void TextBoxBinding::Show() {
+  if (quizcore::TextBox* model = row_.Model) {
+    if (*text_ != model->Text) {
+      *text_ = model->Text;
+      const QSignalBlocker typedOnly(edit_);
+      edit_->setText(ToQString(model->Text));
+    }
+    if (model->FocusRequested) {
+      model->FocusRequested = false;
+      edit_->setFocus(Qt::OtherFocusReason);
+    }
+    flags_.Show(*edit_, *model);
+  }
+  NameByAskingLabel();
+}
+
+// A box is called by the caption of the label that asks for it, whatever that
+// label shows now.
+void TextBoxBinding::NameByAskingLabel() {
+  if (!askedBy_ || named_ == askedBy_->Caption()) return;
+  named_ = askedBy_->Caption();
+  edit_->setAccessibleName(ToQString(*named_));
+}
+
+void TextBoxBinding::KeyPress(int keyAscii) {
+  if (row_.OnKeyPress) deliver_([&] { row_.OnKeyPress(keyAscii); });
+}
+
+void TextBoxBinding::CheckShown(ShownCheck& check) const {
+  check.Text("Text", edit_->text(), ToQString(row_.Model->Text));
+  CheckFlags(check, *edit_, *row_.Model);
+}
+
+ReaderFacts TextBoxBinding::Reader() const {
+  return {.Kind = "text box", .Role = QAccessible::EditableText};
+}
+
+void TextBoxBinding::Offer(WidgetMeasures& measures) const { measures.TextBox(*edit_); }
+
+}  // namespace quizcore::window

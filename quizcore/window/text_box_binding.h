@@ -1,0 +1,53 @@
+#pragma once
+// A text box: one line without a length limit of its own, whose text is the
+// model's as the pupil types or pastes; a screen reader calls it by the
+// caption of the label that asks for it, or by a name of its own.
+#include <QLineEdit>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "binding.h"
+#include "model_flags.h"
+
+namespace quizcore::window {
+
+class LabelBinding;
+
+class TextBoxBinding final : public Binding {
+ public:
+  TextBoxBinding(const TextBoxRow& row, QWidget& container, const Delivery& deliver);
+
+  QWidget* Widget() const override { return edit_; }
+  QLineEdit& Edit() const { return *edit_; }
+
+  void Link(const Bindings& all) override;
+  void Show() override;
+  std::optional<int> TabStop() const override { return row_.TabIndex; }
+  void KeyPress(int keyAscii) override;
+  QString Shown() const override { return edit_->text(); }
+  void CheckShown(ShownCheck& check) const override;
+  ReaderFacts Reader() const override;
+  void Offer(WidgetMeasures& measures) const override;
+
+ private:
+  void NameByAskingLabel();
+
+  TextBoxRow row_;
+  QLineEdit* edit_;
+  Delivery deliver_;
+  // The text last shown or typed, so that an unchanged box costs nothing to
+  // show; shared with the typing that writes it.
+  std::shared_ptr<std::optional<std::u32string>> text_ =
+      std::make_shared<std::optional<std::u32string>>();
+  FlagsShown flags_;
+  const LabelBinding* askedBy_ = nullptr;
+  std::optional<std::u32string> named_;  // the caption the box is called by
+};
+
+template <>
+struct BindingFor<TextBoxRow> {
+  using Type = TextBoxBinding;
+};
+
+}  // namespace quizcore::window
