@@ -34,12 +34,13 @@ QAccessibleInterface* CaptionAccessibleFactory(const QString&, QObject* object) 
 
 }  // namespace
 
-CaptionLabel::CaptionLabel(Overflow shown, QWidget* parent) : QLabel(parent), shown_(shown) {
+CaptionLabel::CaptionLabel(OverflowPolicy overflow, QWidget* parent)
+    : QLabel(parent), overflow_(overflow) {
   static std::once_flag installed;
   std::call_once(installed, [] { QAccessible::installFactory(CaptionAccessibleFactory); });
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setWordWrap(shown_ == Overflow::ClipEnd);
+  setWordWrap(overflow_ == OverflowPolicy::ClipEnd);
 }
 
 void CaptionLabel::SetCaption(const std::u32string& caption) {
@@ -47,7 +48,7 @@ void CaptionLabel::SetCaption(const std::u32string& caption) {
   caption_ = caption;
   if (first_) {
     ShowFromFirst();
-  } else if (shown_ == Overflow::ClipEnd) {
+  } else if (overflow_ == OverflowPolicy::ClipEnd) {
     setText(ToQString(caption_));
   } else {
     ShowFitted();
@@ -62,7 +63,7 @@ void CaptionLabel::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
   if (first_) {
     ShowFromFirst();
-  } else if (shown_ == Overflow::ShowEnd) {
+  } else if (overflow_ == OverflowPolicy::ShowEnd) {
     ShowFitted();
   }
 }
