@@ -19,7 +19,7 @@ Table WindowTable(Form1& f) {
                    std::string question) {
     return TextBoxRow{.Name = std::move(name),
                       .At = {.Left = 2160, .Top = top, .Width = 1695, .Height = 285},
-                      .TabIndex = tabIndex, .Model = &model, .NamedBy = std::move(question)};
+                      .TabIndex = tabIndex, .Model = &model, .AskedBy = std::move(question)};
   };
   auto question = [](std::string name, quizcore::Label& model, int top, int tabIndex) {
     return LabelRow{.Name = std::move(name),

@@ -34,13 +34,12 @@ QAccessibleInterface* CaptionAccessibleFactory(const QString&, QObject* object) 
 
 }  // namespace
 
-CaptionLabel::CaptionLabel(OverflowPolicy overflow, QWidget* parent)
-    : QLabel(parent), overflow_(overflow) {
+CaptionLabel::CaptionLabel(Overflow shown, QWidget* parent) : QLabel(parent), shown_(shown) {
   static std::once_flag installed;
   std::call_once(installed, [] { QAccessible::installFactory(CaptionAccessibleFactory); });
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setWordWrap(overflow_ == OverflowPolicy::ClipEnd);
+  setWordWrap(shown_ == Overflow::ClipEnd);
 }
 
 void CaptionLabel::SetCaption(const std::u32string& caption) {
@@ -48,7 +47,7 @@ void CaptionLabel::SetCaption(const std::u32string& caption) {
   caption_ = caption;
   if (first_) {
     ShowFromFirst();
-  } else if (overflow_ == OverflowPolicy::ClipEnd) {
+  } else if (shown_ == Overflow::ClipEnd) {
     setText(ToQString(caption_));
   } else {
     ShowFitted();
@@ -63,7 +62,7 @@ void CaptionLabel::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
   if (first_) {
     ShowFromFirst();
-  } else if (overflow_ == OverflowPolicy::ShowEnd) {
+  } else if (shown_ == Overflow::ShowEnd) {
     ShowFitted();
   }
 }

@@ -14,7 +14,7 @@ namespace quizcore::window {
 
 class CaptionLabel : public QLabel {
  public:
-  CaptionLabel(OverflowPolicy overflow, QWidget* parent);
+  CaptionLabel(Overflow shown, QWidget* parent);
 
   // Shows the caption if it differs from the one on show.
   void SetCaption(const std::u32string& caption);
@@ -32,7 +32,7 @@ class CaptionLabel : public QLabel {
   void ShowFitted();
   void ShowFromFirst();
 
-  OverflowPolicy overflow_;
+  Overflow shown_;
   std::u32string caption_;
   std::optional<std::size_t> first_;  // set while the label shows from a character
 };

@@ -31,7 +31,7 @@ class TextBoxBinding final : public Binding {
   void Offer(WidgetMeasures& measures) const override;
 
  private:
-  void NameByLabel();
+  void NameByAskingLabel();
 
   TextBoxRow row_;
   QLineEdit* edit_;
@@ -41,7 +41,7 @@ class TextBoxBinding final : public Binding {
   std::shared_ptr<std::optional<std::u32string>> text_ =
       std::make_shared<std::optional<std::u32string>>();
   FlagsShown flags_;
-  const LabelBinding* namedBy_ = nullptr;
+  const LabelBinding* askedBy_ = nullptr;
   std::optional<std::u32string> named_;  // the caption the box is called by
 };
 

@@ -39,7 +39,7 @@ struct Font {
 enum class SystemColor { Default, WindowText, HighlightText };
 
 // What a one-line label shows of a caption wider than its box.
-enum class OverflowPolicy {
+enum class Overflow {
   ClipEnd,  // the beginning, cut at the right edge
   ShowEnd,  // the newest characters at the end, after an ellipsis
 };
@@ -67,13 +67,13 @@ struct LabelRow {
   int TabIndex = -1;
   std::optional<Font> TextFont{};  // the form's default font when unset
   SystemColor ForeColor = SystemColor::Default;
-  OverflowPolicy Overflow = OverflowPolicy::ClipEnd;
+  Overflow Shown = Overflow::ClipEnd;
   quizcore::Label* Model = nullptr;
   // A text box ("Text1") whose text answers the caption letter for letter: the
   // label then shows one line of its caption from the letter above the first
-  // one the box shows, and always the letter at the box's cursor; Overflow is
+  // one the box shows, and always the letter at the box's cursor; Shown is
   // not used.
-  std::string ScrollsWith{};
+  std::string Follows{};
 };
 
 struct TextBoxRow {
@@ -88,7 +88,7 @@ struct TextBoxRow {
   std::function<void(int keyAscii)> OnKeyPress{};
   // What a screen reader calls the box: the caption of the label that asks
   // for it ("Label3(2)" for a member of an array), or else a name of its own.
-  std::string NamedBy{};
+  std::string AskedBy{};
   std::u32string AccessibleName{};
 };
 

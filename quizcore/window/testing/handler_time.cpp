@@ -57,15 +57,15 @@ std::string Describe(const Took& took) {
 }
 
 HandlerClock::HandlerClock(FormWindow& window) : window_(window) {
-  window_.WrapDeliveries([this](const std::function<void()>& deliver) {
+  window_.WrapRuns([this](const std::function<void()>& run) {
     const Stopwatch stopwatch;
-    deliver();
+    run();
     const Took took = stopwatch.Stop();
     if (took.Cpu > slowest_.Cpu) slowest_ = took;
   });
 }
 
-HandlerClock::~HandlerClock() { window_.WrapDeliveries({}); }
+HandlerClock::~HandlerClock() { window_.WrapRuns({}); }
 
 void ExpectInTime(HandlerClock& handlers, const std::string& step,
                   const std::function<void()>& act) {

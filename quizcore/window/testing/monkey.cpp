@@ -105,9 +105,9 @@ class Monkey {
     shown_ = open_();
     ++report_.Windows;
     FormWindow& window = shown_->Window();
-    window.WrapDeliveries([this](const std::function<void()>& deliver) {
+    window.WrapRuns([this](const std::function<void()>& run) {
       const Stopwatch stopwatch;
-      deliver();
+      run();
       const Took took = stopwatch.Stop();
       ++report_.Handlers;
       if (!slowestInEvent_ || took.Wall > slowestInEvent_->Wall) slowestInEvent_ = took;

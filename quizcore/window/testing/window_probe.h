@@ -39,8 +39,8 @@ void ExpectControls(const FormWindow& window, const std::vector<ExpectedControl>
 
 QRect GeometryInTwips(const QWidget& widget);
 
-// A model's text as Qt holds it, to compare with what a control shows.
-QString QtText(const std::u32string& text);
+// A model's text as the window shows it.
+QString ShownText(const std::u32string& text);
 
 // What a control shows: a label's or a box's text, a button's or a frame's
 // caption; empty for a control that shows no text or is not in the window.

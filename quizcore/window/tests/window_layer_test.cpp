@@ -5,17 +5,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "fonts.h"
-#include "form_window.h"
 #include "qt_text.h"
+#include "form_window.h"
 #include "window_probe.h"
 
 namespace quizcore::window {
@@ -29,7 +29,7 @@ using testing::GeometryInTwips;
 using testing::TabChain;
 
 struct SampleForm {
-  quizcore::Label Question{U"Ответ:"};
+  quizcore::Label Shown{U"Ответ:"};
   quizcore::Label Strand;
   quizcore::TextBox Answer;
   quizcore::TextBox Hidden{.Visible = false};
@@ -56,9 +56,9 @@ Table SampleTable(SampleForm& f, BorderStyle border = BorderStyle::FixedSingle) 
           LabelRow{.Name = "Label1", .At = {.Left = 120, .Top = 2760, .Width = 1935, .Height = 255},
                    .Caption = U"Время :", .TabIndex = 9},
           LabelRow{.Name = "Label2", .At = {.Left = 120, .Top = 3000, .Width = 1935, .Height = 255},
-                   .TabIndex = 10, .Model = &f.Question},
+                   .TabIndex = 10, .Model = &f.Shown},
           LabelRow{.Name = "Label3", .At = {.Left = 2160, .Top = 3000, .Width = 1500, .Height = 255},
-                   .TabIndex = 11, .Overflow = OverflowPolicy::ShowEnd, .Model = &f.Strand},
+                   .TabIndex = 11, .Shown = Overflow::ShowEnd, .Model = &f.Strand},
           FrameRow{.Name = "Frame1", .At = {.Left = 120, .Top = 120, .Width = 3975, .Height = 855},
                    .Caption = U"Проверка", .TabIndex = 0, .Model = &f.Box},
           OptionButtonRow{.Name = "Option1", .Container = "Frame1",
@@ -79,7 +79,7 @@ Table SampleTable(SampleForm& f, BorderStyle border = BorderStyle::FixedSingle) 
                            .Caption = U"Клавиши", .TabIndex = 7, .Model = &f.Keys,
                            .OnKeyPress = [&f](int code) { f.KeyCodes.push_back(code); }},
           TextBoxRow{.Name = "Text1", .At = {.Left = 840, .Top = 2040, .Width = 1455, .Height = 285},
-                     .TabIndex = 4, .Model = &f.Answer, .NamedBy = "Label2"},
+                     .TabIndex = 4, .Model = &f.Answer, .AskedBy = "Label2"},
           TextBoxRow{.Name = "Text2", .At = {.Left = 6360, .Top = 240, .Width = 1455, .Height = 285},
                      .TabIndex = 5, .Model = &f.Hidden, .AccessibleName = U"Счёт"},
           CheckBoxRow{.Name = "Check1", .At = {.Left = 4200, .Top = 2040, .Width = 1455, .Height = 285},
@@ -222,7 +222,7 @@ TEST_F(WindowLayer, DisabledFrameBlocksItsControlsWhichKeepTheirOwnState) {
 
 TEST_F(WindowLayer, ModelChangesShowAfterTheHandler) {
   Open();
-  form_.Question.Caption = U"три   пробела";
+  form_.Shown.Caption = U"три   пробела";
   form_.Answer.Text = U"42";
   form_.Second.Value = false;
   form_.First.Value = true;
@@ -262,7 +262,7 @@ TEST_F(WindowLayer, LabelsWrapAtWordsAndKeepRunsOfBlanks) {
   auto* label = Get<QLabel>("Label2");  // 129 px wide, one line high
   label->resize(label->width(), 60);    // room to see a second line
   auto show = [&](std::u32string caption) {
-    form_.Question.Caption = std::move(caption);
+    form_.Shown.Caption = std::move(caption);
     Get<QPushButton>("Command1", 1)->click();
     return InkOf(*label);
   };
@@ -474,7 +474,7 @@ TEST_F(WindowLayer, ScreenReadersGetRolesAndCaptions) {
   EXPECT_EQ(AccessibleRole(*window_), QAccessible::Window);
   EXPECT_EQ(AccessibleName(*window_), QStringLiteral("Проба"));
   // A box asked by a label whose caption changes is called by the new caption.
-  form_.Question.Caption = U"Сколько?";
+  form_.Shown.Caption = U"Сколько?";
   Get<QPushButton>("Command1", 1)->click();
   EXPECT_EQ(AccessibleName(*Get("Text1")), QStringLiteral("Сколько?"));
 }
