@@ -6,6 +6,7 @@
 #include <string>
 
 #include "form.h"
+#include "supplied_problem.h"
 #include "supplied_uniforms.h"
 #include "values.h"
 
@@ -19,16 +20,9 @@ class ProblemTest : public ::testing::Test {
   void SetUp() override { quizcore::SetDecimalSeparator(U','); }
   void TearDown() override { uniforms_.ExpectAllDrawn(); }
 
-  // The three numbers of one problem, in the order a tick draws them.
-  void SupplyProblem(int given, int count, int total) {
-    uniforms_.SupplyWhole(given, 3, 1);
-    uniforms_.SupplyWhole(count, 999, 1);
-    uniforms_.SupplyWhole(total, 500, 1500);
-  }
-
   // Runs the tick that draws this problem.
   void ShowProblem(Form1& form, int given, int count, int total) {
-    SupplyProblem(given, count, total);
+    SupplyProblem(uniforms_, given, count, total);
     form.Timer1_Timer();
   }
 
