@@ -1,21 +1,23 @@
 // The window layer on a small table of its own: geometry, focus, Enter, key
-// codes, frames, labels, text boxes, timers and what a screen reader sees.
+// codes, frames, labels, text boxes and their menu, timers and what a screen
+// reader sees.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include "fonts.h"
-#include "qt_text.h"
 #include "form_window.h"
+#include "qt_text.h"
 #include "window_probe.h"
 
 namespace quizcore::window {
@@ -319,6 +321,33 @@ TEST_F(WindowLayer, TextBoxModelFollowsTypingPastingAndAssistiveTechnology) {
   edit->setFocus();
   QTest::keyClicks(edit, QStringLiteral("7"));
   EXPECT_EQ(form_.Answer.Text, U"7");
+}
+
+// The entries of the menu a right click opens on the widget, as the pupil
+// reads them: without the '&' of a key and the shortcut after a tab.
+std::vector<QString> ContextMenuEntries(QWidget& widget) {
+  QWindow* window = widget.window()->windowHandle();
+  QTest::mouseClick(window, Qt::RightButton, {}, widget.mapTo(widget.window(), QPoint(5, 5)));
+  QMenu* menu = nullptr;
+  const bool opened = QTest::qWaitFor(
+      [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 5000);
+  EXPECT_TRUE(opened) << "no menu opened";
+  std::vector<QString> entries;
+  if (!opened) return entries;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) entries.push_back(action->text().section('\t', 0, 0).remove('&'));
+  }
+  menu->close();
+  return entries;
+}
+
+// The window speaks Russian whatever the locale, and so does Qt's own menu.
+TEST_F(WindowLayer, TextBoxContextMenuIsInRussian) {
+  Open();
+  EXPECT_EQ(ContextMenuEntries(*Get("Text1")),
+            (std::vector<QString>{"Отменить действие", "Повторить действие", "Вырезать",
+                                  "Копировать", "Вставить", "Удалить", "Выделить всё"}))
+      << "Qt's Russian translation (qt6-translations-l10n) is not loaded";
 }
 
 // A page pasted into a box is cut at the longest answer the suite takes, so
