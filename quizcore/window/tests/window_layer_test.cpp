@@ -81,7 +81,8 @@ Table SampleTable(SampleForm& f, BorderStyle border = BorderStyle::FixedSingle) 
                            .Caption = U"Клавиши", .TabIndex = 7, .Model = &f.Keys,
                            .OnKeyPress = [&f](int code) { f.KeyCodes.push_back(code); }},
           TextBoxRow{.Name = "Text1", .At = {.Left = 840, .Top = 2040, .Width = 1455, .Height = 285},
-                     .TabIndex = 4, .Model = &f.Answer, .AskedBy = "Label2"},
+                     .TabIndex = 4, .Model = &f.Answer, .AskedBy = "Label2",
+                     .AccessibleName = U"Ответ"},
           TextBoxRow{.Name = "Text2", .At = {.Left = 6360, .Top = 240, .Width = 1455, .Height = 285},
                      .TabIndex = 5, .Model = &f.Hidden, .AccessibleName = U"Счёт"},
           CheckBoxRow{.Name = "Check1", .At = {.Left = 4200, .Top = 2040, .Width = 1455, .Height = 285},
@@ -502,10 +503,16 @@ TEST_F(WindowLayer, ScreenReadersGetRolesAndCaptions) {
   // The window is announced as a window, by its title.
   EXPECT_EQ(AccessibleRole(*window_), QAccessible::Window);
   EXPECT_EQ(AccessibleName(*window_), QStringLiteral("Проба"));
-  // A box asked by a label whose caption changes is called by the new caption.
-  form_.Shown.Caption = U"Сколько?";
-  Get<QPushButton>("Command1", 1)->click();
-  EXPECT_EQ(AccessibleName(*Get("Text1")), QStringLiteral("Сколько?"));
+  // A box asked by a label whose caption changes is called by the new caption,
+  // and by its own name while the label is empty.
+  const auto nameAfterShowing = [&](std::u32string caption) {
+    form_.Shown.Caption = std::move(caption);
+    Get<QPushButton>("Command1", 1)->click();
+    return AccessibleName(*Get("Text1"));
+  };
+  EXPECT_EQ(nameAfterShowing(U"Сколько?"), QStringLiteral("Сколько?"));
+  EXPECT_EQ(nameAfterShowing(U""), QStringLiteral("Ответ"));
+  EXPECT_EQ(nameAfterShowing(U" 3 X 7="), QStringLiteral(" 3 X 7="));
 }
 
 }  // namespace
