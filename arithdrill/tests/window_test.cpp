@@ -363,7 +363,7 @@ TEST_F(DrillWindow, ScreenReadersHearTheCaptions) {
       {"Command1", -1, QAccessible::Button, "Начать"},
       {"Command2", -1, QAccessible::Button, "Ввести"},
       {"Label1", -1, QAccessible::StaticText, ""},
-      {"Text1", -1, QAccessible::EditableText, ""},
+      {"Text1", -1, QAccessible::EditableText, "Ответ"},  // no example asks for it yet
       {"Label8", -1, QAccessible::StaticText, ""},
   });
   EXPECT_EQ(AccessibleText(*Get("Text2")), "5");

@@ -2,9 +2,10 @@
 # Builds the suite's Debian package with CPack and checks it as a newcomer
 # will meet it: lintian finds no error (and nothing overridden but the one
 # override the package ships), the control fields name the suite, its
-# section and version, the libraries the executables need and the fonts and
-# plugin they load; apt can install it here; and it holds exactly the tree
-# that `cmake --install` puts under /usr, every entry owned by root.
+# section and version, the libraries the executables need and the fonts,
+# plugin and translation they load; apt can install it here; and it holds
+# exactly the tree that `cmake --install` puts under /usr, every entry owned
+# by root.
 #
 # Usage: deb.sh BUILD_DIR WORK_DIR STAGING_ROOT VERSION
 #   STAGING_ROOT: the build installed with DESTDIR=STAGING_ROOT and prefix /usr
@@ -51,7 +52,7 @@ done
 description=$(field Description)
 (($(wc -l <<<"$description") >= 2)) || fail "Description has no long description: $description"
 depends=$(field Depends)
-for package in fonts-liberation2 fonts-urw-base35 libqt6svg6 libqt6widgets6 libc6; do
+for package in fonts-liberation2 fonts-urw-base35 libqt6svg6 qt6-translations-l10n libqt6widgets6 libc6; do
   [[ ", $depends," =~ ,\ $package[\ ,] ]] || fail "Depends lacks $package: $depends"
 done
 echo "$me: Depends: $depends"

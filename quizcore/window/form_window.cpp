@@ -94,15 +94,16 @@ void FormWindow::Add(BuiltControl& built) {
 }
 
 // A box is called by the caption of the label that asks for it, whatever that
-// label shows now.
+// label shows now; while that caption is empty, by the box's own name.
 void FormWindow::NameByAskingLabels(const std::vector<std::pair<QWidget*, std::string>>& asked) {
   for (const auto& [box, labelName] : asked) {
     const auto* label = dynamic_cast<const CaptionLabel*>(Widget(labelName));
     if (!label) throw std::logic_error(box->objectName().toStdString() + " is asked by no label");
-    shows_.push_back([box = box, label, named = std::optional<std::u32string>()]() mutable {
+    shows_.push_back([box = box, label, ownName = box->accessibleName(),
+                      named = std::optional<std::u32string>()]() mutable {
       if (named == label->Caption()) return;
       named = label->Caption();
-      box->setAccessibleName(ToQString(*named));
+      box->setAccessibleName(named->empty() ? ownName : ToQString(*named));
     });
   }
 }

@@ -87,7 +87,8 @@ struct TextBoxRow {
   quizcore::TextBox* Model = nullptr;  // required: the box's text is state
   std::function<void(int keyAscii)> OnKeyPress{};
   // What a screen reader calls the box: the caption of the label that asks
-  // for it ("Label3(2)" for a member of an array), or else a name of its own.
+  // for it ("Label3(2)" for a member of an array) while that caption is not
+  // empty, else a name of its own.
   std::string AskedBy{};
   std::u32string AccessibleName{};
 };
