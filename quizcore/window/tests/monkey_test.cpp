@@ -292,9 +292,11 @@ MonkeyReport RunOn(const std::function<void(Controls&, FormWindow&)>& prepare, i
   return RunMonkey([prepare] { return std::make_unique<ControlsWindow>(prepare); }, Short(events));
 }
 
+// Runs on the processor for `time`, however busy the machine is: time spent
+// waiting for the processor is the system's, not the handler's.
 void BusyFor(std::chrono::milliseconds time) {
-  const auto until = std::chrono::steady_clock::now() + time;
-  while (std::chrono::steady_clock::now() < until) {
+  const testing::Stopwatch stopwatch;
+  while (stopwatch.Stop().Cpu < time) {
   }
 }
 
