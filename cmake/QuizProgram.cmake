@@ -122,34 +122,8 @@ function(quiz_add_window_audits name)
   foreach(scale IN LISTS QUIZ_AUDIT_SCALES)
     set(test ${name}_audit_scale_${scale})
     add_test(NAME ${test}
-             COMMAND ${PROJECT_SOURCE_DIR}/scripts/under_xvfb.sh $<TARGET_FILE:${name}_audits>
+             COMMAND ${QUIZ_UNDER_XVFB} $<TARGET_FILE:${name}_audits>
                      --gtest_filter=*AtThisScale*)
     set_tests_properties(${test} PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale}" TIMEOUT 60)
   endforeach()
-endfunction()
-
-# quiz_add_close_test(<name> STATE <state> [KEYS <keysyms>] [WAIT <seconds>])
-# <name>_closed_<state>: scripts/xvfb_smoke.py starts the real program under
-# Xvfb, checks its window's title and size, sends it the keys to reach the
-# state, lets it run WAIT seconds (0.5 unless given), then asks its window to
-# close as a window manager does (WM_DELETE_WINDOW). The program must end with
-# status 0 and a clean stderr; in the sanitizer build its leak check is on,
-# with only the system libraries' leaks of scripts/lsan_system_libraries.supp
-# suppressed.
-function(quiz_add_close_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "STATE;KEYS;WAIT" "")
-  if(NOT ARG_WAIT)
-    set(ARG_WAIT 0.5)
-  endif()
-  set(command ${PROJECT_SOURCE_DIR}/scripts/xvfb_smoke.py --exe $<TARGET_FILE:${name}>
-      --facts $<TARGET_FILE:${name}_facts> --wait ${ARG_WAIT}
-      --log ${CMAKE_BINARY_DIR}/closed/${name}/${ARG_STATE})
-  if(ARG_KEYS)
-    list(APPEND command --keys "${ARG_KEYS}")
-  endif()
-  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
-    list(APPEND command --suppressions ${PROJECT_SOURCE_DIR}/scripts/lsan_system_libraries.supp)
-  endif()
-  add_test(NAME ${name}_closed_${ARG_STATE} COMMAND ${command})
-  set_tests_properties(${name}_closed_${ARG_STATE} PROPERTIES TIMEOUT 60)
 endfunction()
