@@ -17,7 +17,9 @@ namespace quizcore::window::testing {
 QString ShownText(const std::u32string& text) { return ToQString(text); }
 
 QString ShownCaption(const QWidget& widget) {
-  if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    return QString(label->text()).remove(QChar::LineSeparator);
+  }
   if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
   if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) return frame->title();
   if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) return edit->text();

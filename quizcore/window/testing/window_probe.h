@@ -42,7 +42,8 @@ QRect GeometryInTwips(const QWidget& widget);
 // A model's text as the window shows it.
 QString ShownText(const std::u32string& text);
 
-// A label's or a box's text, a button's or a frame's caption.
+// A label's or a box's text (a label's lines joined), a button's or a
+// frame's caption.
 QString ShownCaption(const QWidget& widget);
 
 // The name a screen reader reads for the widget, and its role.
