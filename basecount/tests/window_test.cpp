@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "audits.h"
 #include "form.h"
 #include "form_window.h"
 #include "form_window_test.h"
-#include "audits.h"
 #include "supplied_uniforms.h"
 #include "window_probe.h"
 

@@ -54,8 +54,9 @@ Broken BreakAtBlanks(QStringView text, const QFontMetricsF& metrics, double widt
     bool placed = false;
     while (next < text.size()) {
       const qsizetype wordEnd = WordEnd(text, next);
-      const bool fits = wordEnd - start <= most &&
-                        metrics.horizontalAdvance(text.mid(start, wordEnd - start).toString()) <= width;
+      const bool fits =
+          wordEnd - start <= most &&
+          metrics.horizontalAdvance(text.mid(start, wordEnd - start).toString()) <= width;
       if (!fits && placed) break;
       placed = true;
       next = AfterBlanks(text, wordEnd);
@@ -92,8 +93,9 @@ FittedCaption Fit(const std::u32string& caption, const QFont& font, QSize box,
   FittedCaption fitted{.Font = font, .Shown = broken.Lines.join(QChar::LineSeparator)};
   const bool allShown = broken.End == text.size() && OnlyBlanksFrom(caption, considered);
   const double height =
-      metrics.boundingRect(QRectF(0, 0, box.width(), box.height()),
-                           Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, fitted.Shown)
+      metrics
+          .boundingRect(QRectF(0, 0, box.width(), box.height()),
+                        Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, fitted.Shown)
           .height();
   fitted.Whole = allShown && broken.Narrow && height <= box.height();
   return fitted;

@@ -286,9 +286,8 @@ void FitLabelLines(const CaptionLabel& label, std::vector<std::string>& problems
 void FitLabel(const CaptionLabel& label, std::vector<std::string>& problems) {
   if (label.ShowsOneLine()) {
     // It shows one line of a strand, cut or after an ellipsis.
-    CheckFits(NameOf(label), "one line",
-              QSizeF(0, QFontMetricsF(label.font(), &label).height()), RoomOf(label.contentsRect()),
-              problems);
+    CheckFits(NameOf(label), "one line", QSizeF(0, QFontMetricsF(label.font(), &label).height()),
+              RoomOf(label.contentsRect()), problems);
     return;
   }
   if (label.Caption().empty()) return;
@@ -480,6 +479,5 @@ DrawnLines ReadDrawnLines(const CaptionLabel& label) {
   }
   return read;
 }
-
 
 }  // namespace quizcore::window::testing

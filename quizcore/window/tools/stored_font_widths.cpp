@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
   for (const Strike& strike : strikes) {
     out << "    {\"" << family << "\", " << strike.points << ", kPixels" << strike.pixels << "},\n";
   }
-  out << "};\n\n}  // namespace\n\nstd::span<const StoredStrike> StoredStrikes() { return kStrikes; }\n\n"
+  out << "};\n\n}  // namespace\n\nstd::span<const StoredStrike> StoredStrikes() { return "
+         "kStrikes; }\n\n"
          "}  // namespace quizcore::window\n";
   FT_Done_Face(face);
   FT_Done_FreeType(library);
