@@ -123,8 +123,8 @@ double StoredFactor(const std::u32string& caption, const Font& stored, const QFo
   return width > *storedWidth ? *storedWidth / width : 1;
 }
 
-}  // namespace
-
+// The font with its widths condensed to `factor` (at most 1): narrower
+// letters, set closer where the whole percents of a stretch are too coarse.
 QFont Condensed(const QFont& font, double factor) {
   if (factor >= 1) return font;
   QFont condensed = font;
@@ -134,6 +134,8 @@ QFont Condensed(const QFont& font, double factor) {
   if (spacing < 100 - 1e-9) condensed.setLetterSpacing(QFont::PercentageSpacing, spacing);
   return condensed;
 }
+
+}  // namespace
 
 FittedCaption FitCaption(const std::u32string& caption, const Font& stored, QSize box,
                          QPaintDevice* device) {

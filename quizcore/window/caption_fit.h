@@ -32,8 +32,4 @@ constexpr double kNarrowest = static_cast<int>(QFont::UltraCondensed) / 100.0;
 FittedCaption FitCaption(const std::u32string& caption, const Font& stored, QSize box,
                          QPaintDevice* device);
 
-// The font with its widths condensed to `factor` (at most 1): narrower
-// letters, set closer where the stretch alone is too coarse.
-QFont Condensed(const QFont& font, double factor);
-
 }  // namespace quizcore::window
