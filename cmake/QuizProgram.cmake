@@ -59,13 +59,11 @@ function(quiz_add_program name)
   endif()
 endfunction()
 
-# quiz_add_program_tests(<name> FORM <sources...> WINDOW <sources...> [MISFITS <controls...>])
+# quiz_add_program_tests(<name> FORM <sources...> WINDOW <sources...>)
 # Behaviour tests against <name>_form, with no display, window tests against
-# <name>_window on the offscreen platform, and the window audits. MISFITS
-# names the controls whose stored captions this machine's fonts cannot fit
-# (say why beside the call); their audit fails once they fit again.
+# <name>_window on the offscreen platform, and the window audits.
 function(quiz_add_program_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FORM;WINDOW;MISFITS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FORM;WINDOW")
   add_executable(${name}_form_tests ${ARG_FORM})
   target_link_libraries(${name}_form_tests PRIVATE ${name}::form GTest::gtest_main)
   gtest_discover_tests(${name}_form_tests)
@@ -74,7 +72,7 @@ function(quiz_add_program_tests name)
   target_link_libraries(${name}_window_tests PRIVATE ${name}::window quizcore::window_testing)
   gtest_discover_tests(${name}_window_tests DISCOVERY_TIMEOUT 30)
 
-  quiz_add_window_audits(${name} MISFITS ${ARG_MISFITS})
+  quiz_add_window_audits(${name})
   quiz_add_monkey_test(${name})
 endfunction()
 
@@ -92,26 +90,19 @@ function(quiz_add_monkey_test name)
   set_tests_properties(${name}_monkey PROPERTIES TIMEOUT 300)
 endfunction()
 
-# The scales a school lab's screens run at, and how far (logical pixels) a
-# caption may overrun its box: the stored layouts were made for another
-# font's metrics.
+# The scales a school lab's screens run at.
 set(QUIZ_AUDIT_SCALES 1 1.5 2)
-set(QUIZ_FIT_TOLERANCE 0)
 
-# quiz_add_window_audits(<name> [MISFITS <controls...>])
+# quiz_add_window_audits(<name>)
 # The audits every window passes, on <name>'s window as it opens: what a
 # screen reader finds (offscreen), and, under Xvfb at each of
 # QUIZ_AUDIT_SCALES, that every caption fits and the layout holds.
 # quiz_add_program_tests calls it.
 function(quiz_add_window_audits name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "MISFITS")
   if(TARGET ${name}_audits OR NOT TARGET quizcore_window_audits)
     return()
   endif()
   set(QUIZ_PROGRAM ${name})
-  list(SORT ARG_MISFITS)
-  list(TRANSFORM ARG_MISFITS REPLACE "(.+)" "\"\\1\"")
-  list(JOIN ARG_MISFITS ", " QUIZ_MISFITS)
   set(made ${CMAKE_CURRENT_BINARY_DIR}/generated/audits.cpp)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/program_audits.cpp.in ${made} @ONLY)
   add_executable(${name}_audits ${made})

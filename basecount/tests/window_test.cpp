@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "audits.h"
 #include "form.h"
 #include "form_window.h"
 #include "form_window_test.h"
@@ -149,7 +150,14 @@ TEST_F(CountWindow, HeadingsInTheLargeFontAndTheRestInTheDefault) {
     const QFont font = Get(row.Name)->font();
     EXPECT_EQ(font.family(), "Liberation Sans");
     EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");  // installed, not substituted
-    EXPECT_DOUBLE_EQ(font.pointSizeF(), heading ? 18 : 8);
+    if (row.Name == "Label1") {
+      // "Условие" is drawn a little smaller, so that its 18-point line fits
+      // its 25-pixel box.
+      EXPECT_GT(font.pointSizeF(), 16.5);
+      EXPECT_LT(font.pointSizeF(), 18);
+    } else {
+      EXPECT_DOUBLE_EQ(font.pointSizeF(), heading ? 18 : 8);
+    }
     EXPECT_EQ(font.weight(), QFont::Normal);
     EXPECT_FALSE(font.italic());
     EXPECT_FALSE(font.underline());
@@ -284,13 +292,11 @@ TEST_F(CountWindow, TheLongestSentenceWrapsAtWordsAndFitsItsLabelWhole) {
   const QString sentence = "Количество цитозина- 749" + kMiddle + " 49.8005319148936" + kEnd;
   auto* label = qobject_cast<QLabel*>(Get("Label2"));
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text(), sentence);
+  EXPECT_EQ(ShownCaption(*label), sentence);
   EXPECT_EQ(AccessibleName(*label), sentence);
-  EXPECT_TRUE(label->wordWrap());
-  EXPECT_LE(label->heightForWidth(label->width()), label->height())
-      << "the wrapped sentence needs more than the label's height";
-  // Wrapped, it takes more than one line.
-  EXPECT_GT(label->heightForWidth(label->width()), 2 * label->fontMetrics().height());
+  EXPECT_EQ(FitProblems(*window_), std::vector<std::string>{});
+  // It takes three lines.
+  EXPECT_EQ(label->text().count(QChar::LineSeparator), 2);
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ constexpr auto kNoValues = [](auto*, const auto&) {};
 BuiltControl Build(const LabelRow& row, QWidget* container, const Deliver&) {
   auto* label = new CaptionLabel(row.Shown, container);
   Place(label, row);
+  label->SetStoredFont(row.TextFont.value_or(DefaultFont()));
   // Labels paint their background, so a label drawn over another hides what
   // lies beneath it.
   label->setAutoFillBackground(true);

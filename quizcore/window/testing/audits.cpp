@@ -14,7 +14,6 @@
 #include <QStyleOptionGroupBox>
 #include <cmath>
 #include <map>
-#include <set>
 #include <sstream>
 
 #include "caption_label.h"
@@ -185,9 +184,9 @@ struct Room {
 };
 
 void CheckFits(const std::string& name, const char* what, const QSizeF& need, const Room& room,
-               double tolerance, std::vector<std::string>& problems) {
+               std::vector<std::string>& problems) {
   const double over = std::max(need.width() - room.width, need.height() - room.height);
-  if (over <= tolerance) return;
+  if (over <= 0) return;
   problems.push_back(name + ": " + what + " needs " + Px(need.width()) + "x" + Px(need.height()) +
                      " px, has " + Px(room.width) + "x" + Px(room.height) + " (" + Px(over) +
                      " px over)");
@@ -196,7 +195,7 @@ void CheckFits(const std::string& name, const char* what, const QSizeF& need, co
 Room RoomOf(const QRect& rect) { return {double(rect.width()), double(rect.height())}; }
 
 void FitButton(const QAbstractButton& button, QStyle::SubElement contents, const char* what,
-               double tolerance, std::vector<std::string>& problems) {
+               std::vector<std::string>& problems) {
   if (button.text().isEmpty()) return;
   QStyleOptionButton option;
   option.initFrom(&button);
@@ -204,10 +203,10 @@ void FitButton(const QAbstractButton& button, QStyle::SubElement contents, const
   const QRect room = button.style()->subElementRect(contents, &option, &button);
   const QSizeF need =
       QFontMetricsF(button.font(), &button).size(Qt::TextShowMnemonic, button.text());
-  CheckFits(NameOf(button), what, need, RoomOf(room), tolerance, problems);
+  CheckFits(NameOf(button), what, need, RoomOf(room), problems);
 }
 
-void FitFrame(const QGroupBox& frame, double tolerance, std::vector<std::string>& problems) {
+void FitFrame(const QGroupBox& frame, std::vector<std::string>& problems) {
   if (frame.title().isEmpty()) return;
   QStyleOptionGroupBox option;
   option.initFrom(&frame);
@@ -221,27 +220,81 @@ void FitFrame(const QGroupBox& frame, double tolerance, std::vector<std::string>
   // The title starts where the style puts it and must end before the frame's
   // right border line.
   const Room room{double(frame.width() - 1 - title.left()), double(frame.height())};
-  CheckFits(NameOf(frame), "its title", need, room, tolerance, problems);
+  CheckFits(NameOf(frame), "its title", need, room, problems);
 }
 
-void FitLabel(const CaptionLabel& label, double tolerance, std::vector<std::string>& problems) {
+constexpr QChar kBlank = u' ';
+
+qsizetype AfterBlanks(QStringView text, qsizetype at) {
+  while (at < text.size() && text[at] == kBlank) ++at;
+  return at;
+}
+
+bool OnlyBlanks(QStringView text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c == kBlank; });
+}
+
+// A line as it is drawn: the blanks it broke at do not show.
+QStringView Drawn(QStringView line) {
+  qsizetype end = line.size();
+  while (end > 0 && line[end - 1] == kBlank) --end;
+  return line.first(end);
+}
+
+// A line's words, its blanks at either end left out.
+QStringView Words(QStringView line) {
+  const QStringView drawn = Drawn(line);
+  return drawn.sliced(AfterBlanks(drawn, 0));
+}
+
+void FitLabelLines(const CaptionLabel& label, std::vector<std::string>& problems) {
+  const std::string name = NameOf(label);
+  if (label.wordWrap()) {
+    problems.push_back(name + ": the toolkit breaks its lines, also inside words");
+  }
   const QString caption = ToQString(label.Caption());
-  const QRect box = label.contentsRect();
-  const QFontMetricsF metrics(label.font(), &label);
-  if (!label.wordWrap()) {
-    // It shows its newest end after an ellipsis: only one line must fit.
-    CheckFits(NameOf(label), "one line", QSizeF(0, metrics.height()), RoomOf(box), tolerance,
-              problems);
+  const DrawnLines drawn = ReadDrawnLines(label);
+  if (!drawn.Problem.empty()) {
+    problems.push_back(name + ": " + drawn.Problem);
     return;
   }
-  if (caption.isEmpty()) return;
-  const int flags = int(label.alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs;
-  const QSizeF need = metrics.boundingRect(QRectF(box), flags, caption).size();
-  CheckFits(NameOf(label), "its caption, wrapped at words,", need, RoomOf(box), tolerance,
-            problems);
+  if (!OnlyBlanks(QStringView(caption).sliced(drawn.Reached))) {
+    problems.push_back(name + ": shows " + std::to_string(drawn.Reached) + " of the " +
+                       std::to_string(caption.size()) + " UTF-16 units of its caption");
+  }
+  const QRect box = label.contentsRect();
+  const QFontMetricsF metrics(label.font(), &label);
+  for (qsizetype i = 0; i < drawn.Lines.size(); ++i) {
+    const QStringView words = Words(drawn.Lines[i]);
+    const double width = metrics.horizontalAdvance(Drawn(drawn.Lines[i]).toString());
+    if (width > box.width() && words.contains(kBlank)) {
+      problems.push_back(name + ": its line " + std::to_string(i + 1) + " " +
+                         Quoted(words.toString()) + " needs " + Px(width) + " px of its " +
+                         std::to_string(box.width()) + " px width");
+    }
+  }
+  const QSizeF need =
+      metrics.boundingRect(QRectF(box), int(label.alignment()) | Qt::TextExpandTabs, label.text())
+          .size();
+  if (need.height() > box.height()) {
+    problems.push_back(name + ": its " + std::to_string(drawn.Lines.size()) + " lines need " +
+                       Px(need.height()) + " px of its " + std::to_string(box.height()) +
+                       " px height");
+  }
 }
 
-void FitTextBox(const QLineEdit& box, double tolerance, std::vector<std::string>& problems) {
+void FitLabel(const CaptionLabel& label, std::vector<std::string>& problems) {
+  if (label.ShowsOneLine()) {
+    // It shows one line of a strand, cut or after an ellipsis.
+    CheckFits(NameOf(label), "one line", QSizeF(0, QFontMetricsF(label.font(), &label).height()),
+              RoomOf(label.contentsRect()), problems);
+    return;
+  }
+  if (label.Caption().empty()) return;
+  FitLabelLines(label, problems);
+}
+
+void FitTextBox(const QLineEdit& box, std::vector<std::string>& problems) {
   QStyleOptionFrame option;
   option.initFrom(&box);
   option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
@@ -253,7 +306,7 @@ void FitTextBox(const QLineEdit& box, double tolerance, std::vector<std::string>
       double(contents.width() - margins.left() - margins.right()),
       double(contents.height() - margins.top() - margins.bottom() - 2 * kVerticalMargin)};
   CheckFits(NameOf(box), "a line of its font", QSizeF(0, QFontMetricsF(box.font(), &box).height()),
-            room, tolerance, problems);
+            room, problems);
 }
 
 // ---- Placement
@@ -318,30 +371,31 @@ std::vector<std::string> AccessibilityProblems(FormWindow& window) {
   return problems;
 }
 
-std::vector<std::string> FitProblems(const FormWindow& window, double tolerance) {
+std::vector<std::string> FitProblems(const FormWindow& window) {
   std::vector<std::string> problems;
   for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(&window)) continue;
     switch (KindOf(*widget)) {
       case Kind::Button:
         FitButton(*static_cast<const QAbstractButton*>(widget), QStyle::SE_PushButtonContents,
-                  "its caption", tolerance, problems);
+                  "its caption", problems);
         break;
       case Kind::Check:
         FitButton(*static_cast<const QAbstractButton*>(widget), QStyle::SE_CheckBoxContents,
-                  "its caption beside the indicator", tolerance, problems);
+                  "its caption beside the indicator", problems);
         break;
       case Kind::Option:
         FitButton(*static_cast<const QAbstractButton*>(widget), QStyle::SE_RadioButtonContents,
-                  "its caption beside the indicator", tolerance, problems);
+                  "its caption beside the indicator", problems);
         break;
       case Kind::Frame:
-        FitFrame(*static_cast<const QGroupBox*>(widget), tolerance, problems);
+        FitFrame(*static_cast<const QGroupBox*>(widget), problems);
         break;
       case Kind::Label:
-        FitLabel(*static_cast<const CaptionLabel*>(widget), tolerance, problems);
+        FitLabel(*static_cast<const CaptionLabel*>(widget), problems);
         break;
       case Kind::TextBox:
-        FitTextBox(*static_cast<const QLineEdit*>(widget), tolerance, problems);
+        FitTextBox(*static_cast<const QLineEdit*>(widget), problems);
         break;
       default:
         break;
@@ -391,10 +445,39 @@ std::vector<std::string> PlacementProblems(const Table& table, const FormWindow&
   return problems;
 }
 
-std::vector<std::string> ControlsNamedIn(const std::vector<std::string>& problems) {
-  std::set<std::string> named;
-  for (const std::string& problem : problems) named.insert(problem.substr(0, problem.find(':')));
-  return {named.begin(), named.end()};
+DrawnLines ReadDrawnLines(const CaptionLabel& label) {
+  const QString caption = ToQString(label.Caption());
+  const QFontMetricsF metrics(label.font(), &label);
+  DrawnLines read;
+  if (!label.text().isEmpty()) read.Lines = label.text().split(QChar::LineSeparator);
+  qsizetype& at = read.Reached;
+  for (qsizetype i = 0; i < read.Lines.size(); ++i) {
+    const QString& line = read.Lines[i];
+    const std::string number = "line " + std::to_string(i + 1);
+    if (!QStringView(caption).sliced(at).startsWith(line)) {
+      read.Problem = number + " " + Quoted(line) + " is not its caption's text from unit " +
+                     std::to_string(at) + ", " + Quoted(caption.mid(at, 40));
+      return read;
+    }
+    at += line.size();
+    if (i + 1 == read.Lines.size() || at >= caption.size()) continue;
+    const bool cutAtTheEdge = !Words(line).contains(kBlank) &&
+                              metrics.horizontalAdvance(line) > label.contentsRect().width();
+    if (line.endsWith(kBlank)) {
+      at = AfterBlanks(caption, at);  // a run of blanks too long to show is cut
+    } else if (caption[at] == kBlank) {
+      read.Problem = "the blanks after " + number + " start the next line";
+      return read;
+    } else if (cutAtTheEdge) {
+      const qsizetype wordEnd = caption.indexOf(kBlank, at);
+      at = wordEnd < 0 ? caption.size() : AfterBlanks(caption, wordEnd);
+    } else {
+      read.Problem = number + " " + Quoted(line) + " breaks a word, " +
+                     Quoted(caption.mid(at - Words(line).size(), 40));
+      return read;
+    }
+  }
+  return read;
 }
 
 }  // namespace quizcore::window::testing

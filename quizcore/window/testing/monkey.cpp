@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "audits.h"
 #include "handler_time.h"
 #include "pupil_input.h"
 #include "random.h"
@@ -322,6 +323,9 @@ class Monkey {
       fault = focus;
     } else if (const auto failed = NotANumberShown(Window()); !failed.empty()) {
       fault = "a failed number shows: " + failed.front();
+    } else if (const auto misfits = FitProblems(Window()); !misfits.empty()) {
+      fault = "a caption does not fit its box:";
+      for (const std::string& m : misfits) fault += "\n    " + m;
     }
     if (!fault.empty()) report_.Fault = fault + "\n  after " + after;
   }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "audits.h"
 #include "caption_label.h"
 #include "qt_text.h"
 
@@ -80,7 +81,9 @@ void Check(const FormWindow& window, const LabelRow& row, Differences& d) {
       d.Text("Caption (drawn part)", label->text(), ToQString(caption));
     }
   } else if (row.Shown == Overflow::ClipEnd) {
-    d.Text("Caption (drawn)", label->text(), ToQString(caption));
+    if (const DrawnLines drawn = ReadDrawnLines(*label); !drawn.Problem.empty()) {
+      d.Text("Caption (drawn lines)", label->text(), ToQString(caption));
+    }
   } else if (!ShowsEndOf(label->text(), ToQString(caption))) {
     d.Text("Caption (drawn end)", label->text(), ToQString(caption));
   }

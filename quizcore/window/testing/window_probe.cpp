@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +18,22 @@ namespace quizcore::window::testing {
 QString ShownText(const std::u32string& text) { return ToQString(text); }
 
 QString ShownCaption(const QWidget& widget) {
-  if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    return QString(label->text()).remove(QChar::LineSeparator);
+  }
   if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
   if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) return frame->title();
   if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) return edit->text();
   return {};
+}
+
+DrawnSpan SpanDrawn(const QLabel& label, qsizetype from, qsizetype length) {
+  const QString text = label.text();
+  const qsizetype lineStart = text.lastIndexOf(QChar::LineSeparator, from) + 1;
+  const QFontMetricsF metrics(label.font(), &label);
+  const double left = label.mapTo(label.window(), label.contentsRect().topLeft()).x();
+  return {left + metrics.horizontalAdvance(text.mid(lineStart, from - lineStart)),
+          left + metrics.horizontalAdvance(text.mid(lineStart, from + length - lineStart))};
 }
 
 ::testing::AssertionResult ShowActive(QWidget& window) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLabel>
 #include <QRect>
 #include <QString>
 #include <ostream>
@@ -42,8 +43,18 @@ QRect GeometryInTwips(const QWidget& widget);
 // A model's text as the window shows it.
 QString ShownText(const std::u32string& text);
 
-// A label's or a box's text, a button's or a frame's caption.
+// A label's or a box's text (a label's lines joined), a button's or a
+// frame's caption.
 QString ShownCaption(const QWidget& widget);
+
+// Where a label draws the characters [from, from + length) of its text on
+// their line, in its window's logical pixels, measured with the label's own
+// font metrics.
+struct DrawnSpan {
+  double Left = 0;
+  double Right = 0;
+};
+DrawnSpan SpanDrawn(const QLabel& label, qsizetype from, qsizetype length);
 
 // The name a screen reader reads for the widget, and its role.
 QString AccessibleName(QWidget& widget);
