@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +16,7 @@
 
 #include "fonts.h"
 #include "form_window.h"
+#include "handler_time.h"
 #include "qt_text.h"
 #include "window_probe.h"
 
@@ -362,19 +362,21 @@ TEST_F(WindowLayer, ALongPasteIsCutAtTheLongestAnswerAndStaysQuick) {
   auto* edit = Get<QLineEdit>("Text1");
   edit->setFocus();
   QApplication::clipboard()->setText(page);
-  QElapsedTimer clock;
-  clock.start();
+  testing::Stopwatch pasting;
   QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
   edit->repaint();
-  EXPECT_LT(clock.elapsed(), 1000);  // a generous bound: sanitizer builds run slower
+  const testing::Took pasted = pasting.Stop();
+  EXPECT_FALSE(testing::OverLimit(pasted, testing::kFrozenForThisBuild))
+      << testing::Describe(pasted);
   EXPECT_EQ(edit->text(), page.left(longest));
   EXPECT_EQ(form_.Answer.Text, ToText(page.left(longest)));
 
-  clock.restart();
+  testing::Stopwatch typing;
   Get<QPushButton>("Command1", 1)->click();
   QTest::keyClick(edit, Qt::Key_Backspace);
   edit->repaint();
-  EXPECT_LT(clock.elapsed(), 1000);
+  const testing::Took typed = typing.Stop();
+  EXPECT_FALSE(testing::OverLimit(typed, testing::kFrozenForThisBuild)) << testing::Describe(typed);
   EXPECT_EQ(form_.Answer.Text.size(), ToText(page.left(longest - 1)).size());
 }
 
