@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the suite's Debian package with CPack and checks it as a newcomer
-# will meet it: lintian finds no error (and nothing overridden but the one
-# override the package ships), the control fields name the suite, its
+# will meet it: lintian, pedantic and with its information tags, reports
+# nothing but the one override the package ships; every program is hardened
+# as Debian's build flags harden it; the control fields name the suite, its
 # section and version, the libraries the executables need and the fonts and
 # plugin they load; apt can install it here; and it holds exactly the tree
 # that `cmake --install` puts under /usr, every entry owned by root.
@@ -30,15 +31,24 @@ deb="$work/quizsuite_${version}_$(dpkg --print-architecture).deb"
 [[ -f "$deb" ]] || fail "no $deb; cpack made: $(ls "$work")"
 
 # --- lintian -----------------------------------------------------------------
-lintian_out=$(lintian --pedantic --show-overrides "$deb" 2>&1) || true
+# Its status says nothing here: an override shown makes it 2.
+lintian_out=$(lintian --pedantic --display-info --show-overrides "$deb" 2>"$work/lintian.stderr") || true
 echo "$lintian_out"
-if grep -qE '^E: ' <<<"$lintian_out"; then
-  fail "lintian reports errors"
+tags=$(grep -E '^[A-Z]: ' <<<"$lintian_out" | grep -v '^N: ') || true
+override='^O: quizsuite: file-name-in-PATH-is-not-ASCII \[usr/bin/[^/]+\]$'
+if [[ "$(grep -cE "$override" <<<"$tags")" != 1 ]] || grep -vqE "$override" <<<"$tags"; then
+  fail "lintian reports more or less than the one override:"$'\n'"$tags"$'\n'"$(cat "$work/lintian.stderr")"
 fi
-if grep -E '^O: ' <<<"$lintian_out" | grep -vqE '^O: quizsuite: file-name-in-PATH-is-not-ASCII '; then
-  fail "lintian overrides more than the non-ASCII program name"
-fi
-lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian --fail-on error fails"
+
+# --- hardening -----------------------------------------------------------------
+# Debian 12's dpkg-buildflags turns on no control-flow protection
+# (-fcf-protection), so hardening-check is not asked for it.
+dpkg-deb -x "$deb" "$work/unpacked"
+programs=("$work"/unpacked/usr/bin/*)
+((${#programs[@]} > 0)) && [[ -f "${programs[0]}" ]] || fail "no programs in usr/bin"
+hardening=$(hardening-check --nocfprotection "${programs[@]}" 2>&1) ||
+  fail "hardening-check finds a program not hardened:"$'\n'"$hardening"
+echo "$hardening"
 
 # --- control fields ----------------------------------------------------------
 field() {
