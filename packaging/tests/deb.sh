@@ -7,8 +7,11 @@
 # plugin they load; apt can install it here; and it holds exactly the tree
 # that `cmake --install` puts under /usr, every entry owned by root.
 #
-# Usage: deb.sh BUILD_DIR WORK_DIR STAGING_ROOT VERSION
+# Usage: deb.sh BUILD_DIR WORK_DIR STAGING_ROOT VERSION BUILD_FLAGS
 #   STAGING_ROOT: the build installed with DESTDIR=STAGING_ROOT and prefix /usr
+#   BUILD_FLAGS: debian when the build has Debian's flags (QUIZ_DEBIAN_BUILDFLAGS),
+#     other when it has not (the sanitizers' Debug build): its package is
+#     then checked for everything but its hardening
 set -euo pipefail
 
 me=deb
@@ -16,11 +19,11 @@ fail() {
   echo "$me: FAIL: $*" >&2
   exit 1
 }
-(($# == 4)) || {
-  echo "usage: $me BUILD_DIR WORK_DIR STAGING_ROOT VERSION" >&2
+(($# == 5)) && [[ "$5" == debian || "$5" == other ]] || {
+  echo "usage: $me BUILD_DIR WORK_DIR STAGING_ROOT VERSION debian|other" >&2
   exit 2
 }
-build=$1 work=$2 root=$3 version=$4
+build=$1 work=$2 root=$3 version=$4 flags=$5
 export LC_ALL=C.UTF-8
 
 rm -rf "$work"
@@ -35,6 +38,9 @@ deb="$work/quizsuite_${version}_$(dpkg --print-architecture).deb"
 lintian_out=$(lintian --pedantic --display-info --show-overrides "$deb" 2>"$work/lintian.stderr") || true
 echo "$lintian_out"
 tags=$(grep -E '^[A-Z]: ' <<<"$lintian_out" | grep -v '^N: ') || true
+if [[ "$flags" == other ]]; then
+  tags=$(grep -vE '^[A-Z]: quizsuite: hardening-' <<<"$tags") || true
+fi
 override='^O: quizsuite: file-name-in-PATH-is-not-ASCII \[usr/bin/[^/]+\]$'
 if [[ "$(grep -cE "$override" <<<"$tags")" != 1 ]] || grep -vqE "$override" <<<"$tags"; then
   fail "lintian reports more or less than the one override:"$'\n'"$tags"$'\n'"$(cat "$work/lintian.stderr")"
@@ -43,12 +49,16 @@ fi
 # --- hardening -----------------------------------------------------------------
 # Debian 12's dpkg-buildflags turns on no control-flow protection
 # (-fcf-protection), so hardening-check is not asked for it.
-dpkg-deb -x "$deb" "$work/unpacked"
-programs=("$work"/unpacked/usr/bin/*)
-((${#programs[@]} > 0)) && [[ -f "${programs[0]}" ]] || fail "no programs in usr/bin"
-hardening=$(hardening-check --nocfprotection "${programs[@]}" 2>&1) ||
-  fail "hardening-check finds a program not hardened:"$'\n'"$hardening"
-echo "$hardening"
+if [[ "$flags" == debian ]]; then
+  dpkg-deb -x "$deb" "$work/unpacked"
+  programs=("$work"/unpacked/usr/bin/*)
+  ((${#programs[@]} > 0)) && [[ -f "${programs[0]}" ]] || fail "no programs in usr/bin"
+  hardening=$(hardening-check --nocfprotection "${programs[@]}" 2>&1) ||
+    fail "hardening-check finds a program not hardened:"$'\n'"$hardening"
+  echo "$hardening"
+else
+  echo "$me: a build without Debian's flags: its hardening is not checked"
+fi
 
 # --- control fields ----------------------------------------------------------
 field() {
