@@ -52,7 +52,7 @@ fi
 if [[ "$flags" == debian ]]; then
   dpkg-deb -x "$deb" "$work/unpacked"
   programs=("$work"/unpacked/usr/bin/*)
-  ((${#programs[@]} > 0)) && [[ -f "${programs[0]}" ]] || fail "no programs in usr/bin"
+  [[ -f "${programs[0]}" ]] || fail "no programs in usr/bin"
   hardening=$(hardening-check --nocfprotection "${programs[@]}" 2>&1) ||
     fail "hardening-check finds a program not hardened:"$'\n'"$hardening"
   echo "$hardening"

@@ -35,9 +35,9 @@ server=""
 cleanup() {
   [[ -z "$server" ]] || kill "$server" 2>/dev/null || true
   for home in "$work"/*gnupg*; do
-    [[ -d "$home" ]] && gpgconf --homedir "$home" --kill gpg-agent 2>/dev/null || true
+    if [[ -d "$home" ]]; then gpgconf --homedir "$home" --kill gpg-agent 2>/dev/null || true; fi
   done
-  [[ -n "${KEEP:-}" ]] || rm -rf "$work"
+  rm -rf "$work"
 }
 trap cleanup EXIT
 # Nothing of the user's own: their gpg home, keys and settings stay untouched.
@@ -52,16 +52,19 @@ architecture=$(dpkg-deb -f "$deb" Architecture)
 school_home="$work/school-gnupg"
 keyring="$work/keyrings/quizsuite-lab.gpg"
 
-# lab_repository ARGS...: the script, its output kept in $work/runs.log.
+# lab_repository ARGS...: the script, all it says kept in $work/runs.log; a
+# failed run's words go to stderr too.
 runs=0
 lab_repository() {
   runs=$((runs + 1))
-  local log="$work/run-$runs.log"
-  if ! "$script" --keyring "$keyring" "$@" >"$log" 2>&1; then
-    cat "$log" >&2
-    return 1
-  fi
+  local log="$work/run-$runs.log" status=0
+  "$script" --keyring "$keyring" "$@" >"$log" 2>&1 || status=$?
   cat "$log" >>"$work/runs.log"
+  ((status == 0)) || cat "$log" >&2
+  return "$status"
+}
+secret_key() { # GNUPG_HOME [USER_ID]: the fingerprint of its (first) secret key
+  gpg --homedir "$1" --with-colons --list-secret-keys "${@:2}" 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }'
 }
 fingerprint_of() { # the key a public keyring holds
   gpg --homedir "$work/empty-gnupg" --batch --with-colons --import-options show-only --import "$1" 2>/dev/null |
@@ -80,6 +83,8 @@ new_machine() { # SOURCES_FILE: a lab machine with that entry and the key at $ke
   lab="$work/machine-$machine"
   mkdir -p "$lab"/etc/{apt.conf.d,preferences.d,sources.list.d,trusted.gpg.d} \
     "$lab"/state/lists/partial "$lab"/cache/archives/partial "$lab"/dpkg "$lab"/log
+  apt_dirs=(-o Dir::State="$lab/state" -o Dir::State::status="$lab/dpkg/status" -o Dir::Cache="$lab/cache"
+    -o Dir::Log="$lab/log")
   awk -v RS= -v ORS='\n\n' '!/(^|\n)Package: quizsuite\n/' /var/lib/dpkg/status >"$lab/dpkg/status"
   cp "$1" "$lab/etc/sources.list.d/quizsuite-lab.sources"
   cat >"$lab/apt.conf" <<EOF
@@ -98,12 +103,10 @@ APT::Sandbox::User "$(id -un)";
 EOF
 }
 lab_apt() { # apt-get on the current lab machine; prints what it said
-  APT_CONFIG="$lab/apt.conf" apt-get -o Dir::State="$lab/state" -o Dir::State::status="$lab/dpkg/status" \
-    -o Dir::Cache="$lab/cache" -o Dir::Log="$lab/log" "$@" 2>&1
+  APT_CONFIG="$lab/apt.conf" apt-get "${apt_dirs[@]}" "$@" 2>&1
 }
-candidate() {
-  APT_CONFIG="$lab/apt.conf" apt-cache -o Dir::State="$lab/state" -o Dir::State::status="$lab/dpkg/status" \
-    -o Dir::Cache="$lab/cache" policy quizsuite | awk '$1 == "Candidate:" { print $2 }'
+candidate() { # the version of quizsuite the current lab machine would install
+  APT_CONFIG="$lab/apt.conf" apt-cache "${apt_dirs[@]}" policy quizsuite | awk '$1 == "Candidate:" { print $2 }'
 }
 # The lab machine takes the package as its administrator would: update, then
 # fetch it. Over HTTP apt fetches it into its cache; from a file: folder it
@@ -128,9 +131,10 @@ repo="$work/repo"
 lab_repository --gnupg-home "$school_home" "$repo" "$deb" || fail "the first run failed"
 fingerprint=$(fingerprint_of "$repo/quizsuite-lab.gpg")
 [[ -n "$fingerprint" ]] || fail "no public key in $repo/quizsuite-lab.gpg"
-[[ "$(gpg --homedir "$school_home" --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')" == "$fingerprint" ]] ||
+[[ "$(secret_key "$school_home")" == "$fingerprint" ]] ||
   fail "the repository's key $fingerprint is not the one made in $school_home"
-grep -q "^Signed-By: $keyring\$" "$repo/quizsuite-lab.sources" || fail "the entry names no key at $keyring:"$'\n'"$(cat "$repo/quizsuite-lab.sources")"
+grep -q "^Signed-By: $keyring\$" "$repo/quizsuite-lab.sources" ||
+  fail "the entry names no key at $keyring:"$'\n'"$(cat "$repo/quizsuite-lab.sources")"
 grep -q "^URIs: file:$repo\$" "$repo/quizsuite-lab.sources" || fail "the entry is not for file:$repo"
 mkdir -p "$(dirname "$keyring")"
 cp "$repo/quizsuite-lab.gpg" "$keyring"
@@ -160,7 +164,7 @@ update_and_fetch "web server (http:)" "$deb"
 
 # --- repositories that must be refused --------------------------------------------
 gpg --batch --passphrase '' --quick-generate-key "someone else" ed25519 sign never 2>/dev/null
-stranger=$(gpg --with-colons --list-secret-keys "someone else" 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
+stranger=$(secret_key "$GNUPGHOME" "someone else")
 release="dists/lab/Release"
 # How each copy is spoilt, run in the copy's folder.
 spoil_unsigned() { rm dists/lab/InRelease dists/lab/Release.gpg; }
@@ -203,7 +207,7 @@ done
 
 # --- a key the administrator names ----------------------------------------------------
 gpg --batch --passphrase '' --quick-generate-key "the school's administrator" ed25519 sign never 2>/dev/null
-admin=$(gpg --with-colons --list-secret-keys "the school's administrator" 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
+admin=$(secret_key "$GNUPGHOME" "the school's administrator")
 lab_repository --key "$admin" "$work/repo-named" "$deb" || fail "the run with --key failed"
 [[ "$(fingerprint_of "$work/repo-named/quizsuite-lab.gpg")" == "$admin" ]] ||
   fail "the repository's key is not the one named"
