@@ -74,6 +74,23 @@ function(quiz_add_program_tests name)
 
   quiz_add_window_audits(${name})
   quiz_add_monkey_test(${name})
+  quiz_add_display_failure_tests(${name})
+endfunction()
+
+# quiz_add_display_failure_tests(<name>)
+# The real program where the desktop fails it: <name>_without_display starts it
+# with no display set, as over ssh, and <name>_display_lost takes its X server
+# away while its window is up. Either way it must end by itself with status 1,
+# and without a display it must say in Russian and English that it needs a
+# graphical desktop. quiz_add_program_tests adds them for every program.
+function(quiz_add_display_failure_tests name)
+  add_test(NAME ${name}_without_display
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/without_display.sh $<TARGET_FILE:${name}>)
+  add_test(NAME ${name}_display_lost
+           COMMAND ${QUIZ_UNDER_XVFB} ${PROJECT_SOURCE_DIR}/scripts/xvfb_smoke.py
+                   --exe $<TARGET_FILE:${name}> --facts $<TARGET_FILE:${name}_facts> --lose-display
+                   --log ${CMAKE_BINARY_DIR}/display_lost/${name})
+  set_tests_properties(${name}_without_display ${name}_display_lost PROPERTIES TIMEOUT 60)
 endfunction()
 
 # quiz_add_monkey_test(<name>)

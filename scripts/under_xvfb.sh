@@ -24,7 +24,9 @@ done
 [[ -s "$work/display" ]] || { echo "Xvfb reported no display within 10 s" >&2; exit 1; }
 
 mkdir -m 700 "$work/runtime"
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+# QUIZ_XVFB_PID lets a test take the display away under a running program.
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+  QUIZ_XVFB_PID="$xvfb_pid"
 # Nothing of the session this runs from: its Wayland, X and accessibility buses.
 unset WAYLAND_DISPLAY XAUTHORITY AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
 dbus-run-session -- "$@"

@@ -8,7 +8,8 @@ with status 0 and not a word on stderr (the Qt platform plugin loaded; with
 --suppressions, LeakSanitizer found no leak but the suppressed ones). With
 --bare it starts as a pupil would, from an empty folder with only what a
 desktop session gives every program; with --font-from it must have a font open
-that a given Debian package installed. It runs in the session that
+that a given Debian package installed; with --lose-display the X server goes
+away instead of the close, and the program must end with status 1. It runs in the session that
 scripts/under_xvfb.sh gives it: the X display, where no window manager runs, so
 a window's X geometry is its client area, and the session bus.
 Exit status: 0 when every check passed, 1 when one failed, 2 on bad usage."""
@@ -69,6 +70,8 @@ def parse_args(argv):
     p.add_argument("--font-from", metavar="PACKAGE:PATTERN",
                    help="before the close, a font file named like PATTERN (e.g. 'LiberationSans-*') that the "
                         "Debian package PACKAGE installed is open, and every open font file has its package")
+    p.add_argument("--lose-display", action="store_true",
+                   help="instead of the close, the X server goes away: the program must end with status 1")
     p.add_argument("--shot", type=Path, help="PNG of the window just before the close")
     p.add_argument("--log", type=Path, metavar="DIR", help="keeps pictures, logs and the program's output here")
     a = p.parse_args(argv)
@@ -204,7 +207,10 @@ class Run:
             self.check_fonts(*self.args.font_from)
         if shot := self.args.shot or (self.args.log and self.args.log / "window.png"):
             write_png(shot, *self.size, self.settled((0, 0, *self.size)))
-        self.close()
+        if self.args.lose_display:
+            self.lose_display()
+        else:
+            self.close()
 
     def start_program(self):
         folder = None
@@ -380,6 +386,37 @@ class Run:
                 print(f"xvfb_smoke: suppressed leak: {line.strip()}", flush=True)
         if SUPPRESSED.sub("", text).strip():
             raise Failure(f"the program complained{self.stderr()}")
+
+
+    def lose_display(self):
+        """The X server ends under the running program, as when a session is cut off: the program
+        must end by itself with status 1, not by a signal (an abort would leave a core dump)."""
+        if self.program.poll() is not None:
+            raise Failure(f"the program ended before its display, with status {self.program.returncode}{self.stderr()}")
+        xvfb = int(os.environ["QUIZ_XVFB_PID"])
+        os.kill(xvfb, signal.SIGKILL)
+        gone_by = time.monotonic() + WAIT
+        while running(xvfb):
+            if time.monotonic() > gone_by:
+                raise Failure(f"the X server did not end within {WAIT} s")
+            time.sleep(0.05)
+        lost, ending = time.monotonic(), ENDING_WITH_LEAK_CHECK if self.args.suppressions else ENDING
+        try:
+            status = self.program.wait(ending)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program ran on for {ending} s without its display") from None
+        print(f"xvfb_smoke: the program ended {time.monotonic() - lost:.2f} s after its display, with status {status}",
+              flush=True)
+        if status != 1:
+            raise Failure(f"the program ended with status {status} when its display went away{self.stderr()}")
+
+
+def running(pid):
+    """Whether a process not our own child still runs: gone, or ended and waiting for its parent, it does not."""
+    try:
+        return Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[0] != "Z"
+    except (FileNotFoundError, ProcessLookupError, IndexError):
+        return False
 
 
 def stop(signum, _frame):
