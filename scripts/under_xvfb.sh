@@ -14,7 +14,13 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/under-xvfb.XXXXXX")
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -dpi 96 -nolisten tcp -noreset \
   3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+# The server may be gone already, as when a test takes the display away.
+end_session() {
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap end_session EXIT
 
 for _ in $(seq 100); do
   [[ -s "$work/display" ]] && break
