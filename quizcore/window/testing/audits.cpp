@@ -23,6 +23,7 @@
 #include "line_widget.h"
 #include "qt_text.h"
 #include "twips.h"
+#include "window_checks.h"
 
 namespace quizcore::window::testing {
 namespace {
@@ -64,8 +65,6 @@ const char* KindName(Kind kind) {
   }
   return "widget";
 }
-
-std::string Quoted(const QString& text) { return '"' + text.toStdString() + '"'; }
 
 std::string NameOf(const QWidget& widget) {
   return widget.objectName().isEmpty() ? std::string("(unnamed ") + KindName(KindOf(widget)) + ")"
