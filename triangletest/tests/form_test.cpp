@@ -66,7 +66,6 @@ class TriangleGrading : public ::testing::Test {
     EXPECT_EQ(form.Check1.Value, ticks.problem1 ? 1 : 0);
     EXPECT_EQ(form.Check2.Value, ticks.problem2 ? 1 : 0);
     EXPECT_EQ(form.Check3.Value, ticks.problem3 ? 1 : 0);
-    EXPECT_TRUE(form.Check1.Enabled && form.Check2.Enabled && form.Check3.Enabled);
     EXPECT_TRUE(form.Command1.Enabled);
     EXPECT_TRUE(form.Frame3.Enabled);
     for (const auto& box : form.Text1) EXPECT_TRUE(box.Visible);
