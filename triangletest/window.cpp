@@ -6,7 +6,7 @@ using namespace quizcore::window;
 
 namespace {
 
-const Font kTitleFont{.Name = "Palatino Linotype", .Points = 21.75, .Weight = 400, .Charset = 204};
+const Font kTitleFont{.Name = "Palatino Linotype", .Points = 21.75, .Weight = 400};
 
 // The run of 21 blanks keeps the title's two lines apart as it was laid out.
 const std::u32string kTitle =
