@@ -14,11 +14,10 @@ namespace basecount {
 
 enum Given { kAdenine = 1, kThymine = 2, kCytosine = 3, kGuanine = 4 };
 
-class ProblemTest : public ::testing::Test {
+class ProblemTest : public quizcore::testing::SuppliedDrawTest<> {
  protected:
   // Whole numbers carry no separator, so the comma must not show anywhere.
   void SetUp() override { quizcore::SetDecimalSeparator(U','); }
-  void TearDown() override { uniforms_.ExpectAllDrawn(); }
 
   // Runs the tick that draws this problem.
   void ShowProblem(Form1& form, int given, int count, int total) {
@@ -31,8 +30,6 @@ class ProblemTest : public ::testing::Test {
     form.Text2.Text = std::move(row2);
     form.Text3.Text = std::move(row3);
   }
-
-  quizcore::testing::SuppliedUniforms uniforms_;
 };
 
 // Everything a handler may write, to tell what a handler changed.

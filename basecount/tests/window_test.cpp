@@ -60,7 +60,8 @@ const std::vector<ExpectedControl>& Opening() {
   return rows;
 }
 
-class CountWindow : public quizcore::window::testing::FormWindowTest<Form1> {
+class CountWindow
+    : public quizcore::testing::SuppliedDrawTest<quizcore::window::testing::FormWindowTest<Form1>> {
  protected:
   void SetUp() override {
     SupplyProblem(uniforms_, 1, 123, 2000);
@@ -68,7 +69,6 @@ class CountWindow : public quizcore::window::testing::FormWindowTest<Form1> {
     if (HasFatalFailure()) return;  // the table check or the showing failed
     WaitForProblem();
   }
-  void TearDown() override { uniforms_.ExpectAllDrawn(); }
 
   // The window before its first tick is what the first tick sees; every
   // click that reaches a handler is counted.
@@ -99,7 +99,6 @@ class CountWindow : public quizcore::window::testing::FormWindowTest<Form1> {
 
   bool TimerRunning() { return window_->Timer("Timer1")->isActive(); }
 
-  quizcore::testing::SuppliedUniforms uniforms_;
   int ticks_ = 0;
   std::map<std::string, int> clicks_;
   std::map<std::string, QString> beforeFirstTick_;

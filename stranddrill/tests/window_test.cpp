@@ -41,7 +41,8 @@ bool Eventually(Condition condition) {
   return QTest::qWaitFor(condition, 5000);
 }
 
-class DrillWindow : public quizcore::window::testing::FormWindowTest<Form1> {
+class DrillWindow
+    : public quizcore::testing::SuppliedDrawTest<quizcore::window::testing::FormWindowTest<Form1>> {
  protected:
   // The timer's first tick draws kStrand as soon as the window is idle.
   void SetUp() override {
@@ -49,8 +50,6 @@ class DrillWindow : public quizcore::window::testing::FormWindowTest<Form1> {
     Open();
     ASSERT_TRUE(Eventually([&] { return Shown("Label2") == Q(kStrand); }));
   }
-  void TearDown() override { uniforms_.ExpectAllDrawn(); }
-
   // "Заново" and the tick it brings, drawing this strand.
   void NewStrand(const std::u32string& strand) {
     SupplyStrand(uniforms_, strand);
@@ -58,8 +57,6 @@ class DrillWindow : public quizcore::window::testing::FormWindowTest<Form1> {
     ASSERT_TRUE(Eventually([&] { return !window_->Timer("Timer1")->isActive(); }));
     ASSERT_EQ(Shown("Label2"), Q(strand).left(Shown("Label2").size()));
   }
-
-  quizcore::testing::SuppliedUniforms uniforms_;
 };
 
 // The controls in stored order, as the pupil finds them after the first tick.

@@ -28,11 +28,12 @@ struct Form {
 };
 
 // A stored font; the window layer maps it to an installed font of close metrics.
+// The stored fonts' character set, Cyrillic, needs no field: the installed
+// fonts are Unicode fonts with Cyrillic.
 struct Font {
   std::string Name{};
   double Points = 8;
   int Weight = 400;
-  int Charset = 204;
 };
 
 // Colours are the toolkit's defaults unless a row names a system colour.

@@ -16,11 +16,13 @@
 #include <map>
 #include <sstream>
 
+#include "accessible_tree.h"
 #include "caption_label.h"
 #include "control_widgets.h"
 #include "line_widget.h"
 #include "qt_text.h"
 #include "twips.h"
+#include "window_checks.h"
 
 namespace quizcore::window::testing {
 namespace {
@@ -63,8 +65,6 @@ const char* KindName(Kind kind) {
   return "widget";
 }
 
-std::string Quoted(const QString& text) { return '"' + text.toStdString() + '"'; }
-
 std::string NameOf(const QWidget& widget) {
   return widget.objectName().isEmpty() ? std::string("(unnamed ") + KindName(KindOf(widget)) + ")"
                                        : widget.objectName().toStdString();
@@ -79,17 +79,6 @@ std::string Px(double value) {
 
 // ---- Screen readers
 
-// What a screen reader reads for a caption: a single '&' marks the key and is
-// not read, "&&" reads as one '&'.
-QString WithoutMnemonic(const QString& caption) {
-  QString read;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
-    read += caption[i];
-  }
-  return read;
-}
-
 bool HasCyrillicLetter(const QString& text) {
   for (const QChar c : text) {
     if (c.isLetter() && c.script() == QChar::Script_Cyrillic) return true;
@@ -98,6 +87,8 @@ bool HasCyrillicLetter(const QString& text) {
 }
 
 // The caption a control of this kind is read by; null for kinds named otherwise.
+// Buttons are read by Qt itself, which holds the layer's reading of '&' to
+// Qt's; frames are read by the layer.
 std::optional<QString> CaptionRead(const QWidget& widget, Kind kind) {
   switch (kind) {
     case Kind::Label:

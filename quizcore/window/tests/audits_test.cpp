@@ -28,14 +28,15 @@ struct SoundForm {
 };
 
 // Every kind of control, with a line on the form and in a frame, a picture
-// that carries meaning and one that only draws.
+// that carries meaning and one that only draws. The frame and the button mark
+// a key with '&', which a screen reader does not read.
 // clang-format off
 Table SoundTable(SoundForm& f, const std::string& picture) {
   return Table{
       .Window = {.Caption = U"Проба", .ClientWidth = 7200, .ClientHeight = 4500},
       .Controls = {
           FrameRow{.Name = "Frame1", .At = {.Left = 120, .Top = 120, .Width = 3975, .Height = 1455},
-                   .Caption = U"Задача", .TabIndex = 0},
+                   .Caption = U"&Задача", .TabIndex = 0},
           LabelRow{.Name = "Label1", .Container = "Frame1",
                    .At = {.Left = 120, .Top = 360, .Width = 1215, .Height = 255},
                    .Caption = U"Ответ:", .TabIndex = 1},

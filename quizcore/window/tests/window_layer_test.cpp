@@ -207,7 +207,6 @@ TEST_F(WindowLayer, KeyPressGivesTheWindows1251CodeOfTheTypedCharacter) {
 TEST_F(WindowLayer, DisabledFrameBlocksItsControlsWhichKeepTheirOwnState) {
   Open();
   form_.Box.Enabled = false;
-  form_.First.Enabled = true;
   Get<QPushButton>("Command1", 1)->click();
   auto* first = Get<QRadioButton>("Option1");
   EXPECT_FALSE(first->isEnabled());
