@@ -10,7 +10,7 @@ namespace {
 std::u32string SignText(Operation operation) {
   switch (operation) {
     case Operation::Multiply:
-      return U" X";  // Latin X, as the pupils have always seen it
+      return U" X";  // a Latin capital X, not the Cyrillic Х nor ×
     case Operation::Divide:
       return U" /";
     case Operation::Subtract:

@@ -91,8 +91,9 @@ void Form1::Timer1_Timer() {
     case quizcore::CountdownResult::Running:
       return;
     case quizcore::CountdownResult::UnreadableMinutes:
-      // The start refuses such minutes; should one get here anyway, the drill
-      // ends with the clock at zero rather than ticking on forever.
+      // Minutes next to the lowest number pass the start, but a minute less is
+      // written rounded past it and reads no more: the drill then ends with the
+      // clock at zero rather than ticking on forever.
       Label7.Caption = U"0";
       Label4.Caption = U"0";
       [[fallthrough]];

@@ -1,4 +1,4 @@
-#include "window.h"
+#include "window.h"  // made by the build from cmake/program_window.h.in
 
 namespace arithdrill {
 
@@ -25,7 +25,8 @@ Table WindowTable(Form1& f) {
                            .Caption = U"Ввести", .TabIndex = 6, .Model = &f.Command2,
                            .OnClick = [&f] { f.Command2_Click(); }},
           TextBoxRow{.Name = "Text1", .At = {.Left = 840, .Top = 2040, .Width = 1455, .Height = 285},
-                     .TabIndex = 5, .Model = &f.Text1, .AskedBy = "Label1"},
+                     .TabIndex = 5, .Model = &f.Text1, .AskedBy = "Label1",
+                     .AccessibleName = U"Ответ"},  // before the first example
           CommandButtonRow{.Name = "Command1", .At = {.Left = 120, .Top = 1080, .Width = 1215, .Height = 735},
                            .Caption = U"Начать", .TabIndex = 3, .Model = &f.Command1,
                            .OnClick = [&f] { f.Command1_Click(); }},

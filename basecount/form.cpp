@@ -30,8 +30,8 @@ void Form1::Timer1_Timer() {
   Text2.Text.clear();
   Text3.Text.clear();
   Timer1.Enabled = false;
-  Text4.Text = quizcore::PlainText(problem.count);
-  Text5.Text = quizcore::PlainText(problem.total - problem.count);
+  Text4.Text = quizcore::PlainText(PartnerCount(problem));
+  Text5.Text = quizcore::PlainText(OtherCount(problem));
   Label10.Caption.clear();
 }
 

@@ -15,7 +15,7 @@ struct GivenNucleotide {
 };
 
 // Indexed by the drawn number minus 1: аденин, тимин, цитозин, гуанин. The
-// question for аденин has never had its "=".
+// question "Количество аденина" has no "=", every other question ends with one.
 inline constexpr std::array<GivenNucleotide, 4> kGivenNucleotides{{
     {U"Количество аденина-", U"Количество тимина=", U"Количество цитозина=",
      U"Количество гуанина="},

@@ -10,10 +10,14 @@ namespace basecount {
 Problem DrawProblem() {
   Problem problem;
   problem.given = static_cast<int>(quizcore::DrawWhole(3, 1));
-  problem.count = quizcore::DrawWhole(999, 1);
-  problem.total = quizcore::DrawWhole(500, 1500);
+  problem.count = quizcore::DrawWhole(748, 1);
+  problem.total = 2 * quizcore::DrawWhole(250, 750);
   return problem;
 }
+
+double PartnerCount(const Problem& problem) { return problem.count; }
+
+double OtherCount(const Problem& problem) { return (problem.total - 2 * problem.count) / 2; }
 
 // The draw never leaves 1 to 4; the clamp only keeps a stray value from
 // reading outside the table.

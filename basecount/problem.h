@@ -8,15 +8,25 @@
 
 namespace basecount {
 
+// Only sound problems are drawn: the total is even and more than twice the
+// count, so each of the other two nucleotides has a whole count of at least 1.
 struct Problem {
   int given = 1;        // 1 аденин, 2 тимин, 3 цитозин, 4 гуанин
-  double count = 1;     // of the given nucleotide, 1 to 1000
-  double total = 1500;  // of all nucleotides, 1500 to 2000
+  double count = 1;     // of the given nucleotide, 1 to 749
+  double total = 1500;  // of all nucleotides, even, 1500 to 2000
 };
 
-// Draws the given nucleotide, then its count, then the total: three uniform
-// numbers, in that order.
+// Draws the given nucleotide, then its count, then half the total: three
+// uniform numbers, in that order.
 Problem DrawProblem();
+
+// The given nucleotide's partner pairs with it one to one, so it has the same
+// count.
+double PartnerCount(const Problem& problem);
+
+// Each of the other two nucleotides pairs with the other: they share what the
+// given nucleotide and its partner leave, equally.
+double OtherCount(const Problem& problem);
 
 const GivenNucleotide& GivenOf(const Problem& problem);
 

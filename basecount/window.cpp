@@ -1,4 +1,4 @@
-#include "window.h"
+#include "window.h"  // made by the build from cmake/program_window.h.in
 
 namespace basecount {
 
@@ -15,22 +15,6 @@ const Font kHeadingFont{.Name = "MS Sans Serif", .Points = 18};
 // question beside it, which changes with every problem.
 // clang-format off
 Table WindowTable(Form1& f) {
-  auto answer = [](std::string name, quizcore::TextBox& model, int top, int tabIndex,
-                   std::string question) {
-    return TextBoxRow{.Name = std::move(name),
-                      .At = {.Left = 2160, .Top = top, .Width = 1695, .Height = 285},
-                      .TabIndex = tabIndex, .Model = &model, .AskedBy = std::move(question)};
-  };
-  auto question = [](std::string name, quizcore::Label& model, int top, int tabIndex) {
-    return LabelRow{.Name = std::move(name),
-                    .At = {.Left = 120, .Top = top, .Width = 1935, .Height = 255},
-                    .TabIndex = tabIndex, .Model = &model};
-  };
-  auto unit = [](std::string name, int top, int tabIndex) {
-    return LabelRow{.Name = std::move(name),
-                    .At = {.Left = 3960, .Top = top, .Width = 1095, .Height = 255},
-                    .Caption = U"Нуклеотидов", .TabIndex = tabIndex};
-  };
   return {
       .Window = {.Caption = U"Test5", .ClientWidth = 5460, .ClientHeight = 3630,
                  .Border = BorderStyle::Sizable, .MaxButton = true, .MinButton = true},
@@ -45,18 +29,27 @@ Table WindowTable(Form1& f) {
                      .TabIndex = 13, .Model = &f.Text5},
           TextBoxRow{.Name = "Text4", .At = {.Left = 1920, .Top = 4200, .Width = 1575, .Height = 285},
                      .TabIndex = 12, .Model = &f.Text4},
-          answer("Text3", f.Text3, 2760, 8, "Label6"),
-          answer("Text2", f.Text2, 2400, 7, "Label5"),
-          answer("Text1", f.Text1, 2040, 6, "Label4"),
+          TextBoxRow{.Name = "Text3", .At = {.Left = 2160, .Top = 2760, .Width = 1695, .Height = 285},
+                     .TabIndex = 8, .Model = &f.Text3, .AskedBy = "Label6"},
+          TextBoxRow{.Name = "Text2", .At = {.Left = 2160, .Top = 2400, .Width = 1695, .Height = 285},
+                     .TabIndex = 7, .Model = &f.Text2, .AskedBy = "Label5"},
+          TextBoxRow{.Name = "Text1", .At = {.Left = 2160, .Top = 2040, .Width = 1695, .Height = 285},
+                     .TabIndex = 6, .Model = &f.Text1, .AskedBy = "Label4"},
           TimerRow{.Name = "Timer1", .Model = &f.Timer1, .OnTimer = [&f] { f.Timer1_Timer(); }},
           LabelRow{.Name = "Label10", .At = {.Left = 120, .Top = 3240, .Width = 3255, .Height = 255},
                    .TabIndex = 15, .Model = &f.Label10},
-          unit("Label9", 2400, 11),
-          unit("Label8", 2760, 10),
-          unit("Label7", 2040, 9),
-          question("Label6", f.Label6, 2760, 5),
-          question("Label5", f.Label5, 2400, 4),
-          question("Label4", f.Label4, 2040, 3),
+          LabelRow{.Name = "Label9", .At = {.Left = 3960, .Top = 2400, .Width = 1095, .Height = 255},
+                   .Caption = U"Нуклеотидов", .TabIndex = 11},
+          LabelRow{.Name = "Label8", .At = {.Left = 3960, .Top = 2760, .Width = 1095, .Height = 255},
+                   .Caption = U"Нуклеотидов", .TabIndex = 10},
+          LabelRow{.Name = "Label7", .At = {.Left = 3960, .Top = 2040, .Width = 1095, .Height = 255},
+                   .Caption = U"Нуклеотидов", .TabIndex = 9},
+          LabelRow{.Name = "Label6", .At = {.Left = 120, .Top = 2760, .Width = 1935, .Height = 255},
+                   .TabIndex = 5, .Model = &f.Label6},
+          LabelRow{.Name = "Label5", .At = {.Left = 120, .Top = 2400, .Width = 1935, .Height = 255},
+                   .TabIndex = 4, .Model = &f.Label5},
+          LabelRow{.Name = "Label4", .At = {.Left = 120, .Top = 2040, .Width = 1935, .Height = 255},
+                   .TabIndex = 3, .Model = &f.Label4},
           LabelRow{.Name = "Label3", .At = {.Left = 120, .Top = 1320, .Width = 2895, .Height = 495},
                    .Caption = U"Найти", .TabIndex = 2, .TextFont = kHeadingFont},
           LabelRow{.Name = "Label2", .At = {.Left = 120, .Top = 600, .Width = 4335, .Height = 615},

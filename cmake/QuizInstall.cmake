@@ -1,7 +1,7 @@
 # Installation of the suite's programs: each program's executable, desktop
-# entry, icon and AppStream metainfo, all made from the program's own data
-# file packaging/<target>.cmake and one template each, so that no program
-# needs code of its own here.
+# entry, icon, AppStream metainfo and manual pages (English and Russian), all
+# made from the program's own data file packaging/<target>.cmake and one
+# template each, so that no program needs code of its own here.
 include(GNUInstallDirs)
 
 set(QUIZ_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
@@ -11,7 +11,8 @@ set(QUIZ_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 set(QUIZ_ID_PATTERN "^org\\.quizsuite\\.[a-z][a-z0-9]*$")
 
 # The releases, newest first, from packaging/changelog (the Debian package's
-# changelog): QUIZ_XML_RELEASES for the metainfo. The newest must be the
+# changelog): QUIZ_XML_RELEASES for the metainfo, and QUIZ_RELEASE_DATE, the
+# newest one's date (YYYY-MM-DD), for the manual pages. The newest must be the
 # project's version, so a new version cannot be packaged without its entry.
 function(quiz_read_releases)
   file(READ "${QUIZ_PACKAGING_DIR}/changelog" changelog)
@@ -50,6 +51,9 @@ function(quiz_read_releases)
         "packaging/changelog: newest entry is ${version}, the project is ${PROJECT_VERSION}")
     endif()
     string(APPEND releases "    <release version=\"${version}\" date=\"${year}-${month}-${day}\"/>\n")
+    if(i EQUAL 0)
+      set(QUIZ_RELEASE_DATE "${year}-${month}-${day}" PARENT_SCOPE)
+    endif()
   endforeach()
   set(QUIZ_XML_RELEASES "${releases}" PARENT_SCOPE)
 endfunction()
@@ -58,16 +62,17 @@ quiz_read_releases()
 # quiz_read_program_data(<target>)
 # Reads packaging/<target>.cmake into the caller's scope: QUIZ_ID, QUIZ_NAME,
 # QUIZ_NAME_RU, QUIZ_SUMMARY, QUIZ_SUMMARY_RU, QUIZ_DESCRIPTION,
-# QUIZ_DESCRIPTION_RU, QUIZ_CATEGORIES, QUIZ_KEYWORDS, QUIZ_KEYWORDS_RU, and
-# QUIZ_ICON, the icon's path. Stops the configuration on missing data, so a
-# program cannot be installed half described.
+# QUIZ_DESCRIPTION_RU, QUIZ_CATEGORIES, QUIZ_KEYWORDS, QUIZ_KEYWORDS_RU,
+# QUIZ_USAGE, QUIZ_USAGE_RU (how a pupil uses the program, one paragraph a
+# line), and QUIZ_ICON, the icon's path. Stops the configuration on missing
+# data, so a program cannot be installed half described.
 function(quiz_read_program_data target)
   set(data "${QUIZ_PACKAGING_DIR}/${target}.cmake")
   if(NOT EXISTS "${data}")
     message(FATAL_ERROR "${target}: no installation data in ${data}")
   endif()
   set(keys ID NAME NAME_RU SUMMARY SUMMARY_RU DESCRIPTION DESCRIPTION_RU CATEGORIES KEYWORDS
-           KEYWORDS_RU)
+           KEYWORDS_RU USAGE USAGE_RU)
   foreach(key IN LISTS keys)
     unset(QUIZ_${key})
   endforeach()
@@ -97,10 +102,60 @@ function(quiz_xml_text out text)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# Text for a manual page: plain text, one paragraph a line, as roff. The
+# characters roff would take for its own (a backslash, a line's leading dot
+# or apostrophe) are escaped, and ^ and ~ stay ASCII, not accents.
+function(quiz_roff_text out text)
+  string(REPLACE "\\" "\\(rs" text "${text}")
+  string(REPLACE "^" "\\(ha" text "${text}")
+  string(REPLACE "~" "\\(ti" text "${text}")
+  string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" text "${text}")
+  string(REPLACE "\n" "\n.PP\n" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The program's manual pages, section 1, in English and Russian, made from
+# the templates and gzipped as Debian installs them. The caller sets
+# QUIZ_EXECUTABLES, every program's executable name, for SEE ALSO.
+function(quiz_install_manual_pages target out)
+  find_program(QUIZ_GZIP gzip REQUIRED)
+  string(TOUPPER "${QUIZ_EXECUTABLE}" QUIZ_MAN_TITLE)
+  foreach(text NAME NAME_RU SUMMARY SUMMARY_RU DESCRIPTION DESCRIPTION_RU USAGE USAGE_RU)
+    quiz_roff_text(QUIZ_MAN_${text} "${QUIZ_${text}}")
+  endforeach()
+  set(others ${QUIZ_EXECUTABLES})
+  list(REMOVE_ITEM others "${QUIZ_EXECUTABLE}")
+  list(TRANSFORM others PREPEND ".BR ")
+  list(TRANSFORM others APPEND " (1),")
+  list(JOIN others "\n" QUIZ_MAN_SEE_ALSO)
+  string(REGEX REPLACE ",$" "" QUIZ_MAN_SEE_ALSO "${QUIZ_MAN_SEE_ALSO}")
+  set(pages "")
+  foreach(language IN ITEMS en ru)
+    if(language STREQUAL en)
+      set(template manpage.1.in)
+      set(folder man1)
+    else()
+      set(template manpage.${language}.1.in)
+      set(folder ${language}/man1)
+    endif()
+    set(page "${out}/${folder}/${QUIZ_EXECUTABLE}.1")
+    configure_file("${QUIZ_PACKAGING_DIR}/${template}" "${page}" @ONLY)
+    add_custom_command(
+      OUTPUT "${page}.gz"
+      COMMAND "${QUIZ_GZIP}" -9nc "${page}" > "${page}.gz"
+      DEPENDS "${page}"
+      VERBATIM)
+    list(APPEND pages "${page}.gz")
+    install(FILES "${page}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/${folder}")
+  endforeach()
+  add_custom_target(${target}_manual_pages ALL DEPENDS ${pages})
+endfunction()
+
 # quiz_install_program(<target>)
-# Installs the executable <target> to bin/ with its desktop entry, icon and
-# metainfo, and records the id on the target (property QUIZ_DESKTOP_ID, e.g.
-# org.quizsuite.arithdrill) for the tests of the installed tree.
+# Installs the executable <target> to bin/ with its desktop entry, icon,
+# metainfo and manual pages, and records the id on the target (property
+# QUIZ_DESKTOP_ID, e.g. org.quizsuite.arithdrill) for the tests of the
+# installed tree.
 function(quiz_install_program target)
   quiz_read_program_data(${target})
   get_target_property(QUIZ_EXECUTABLE ${target} OUTPUT_NAME)
@@ -122,6 +177,15 @@ function(quiz_install_program target)
   configure_file("${QUIZ_PACKAGING_DIR}/metainfo.xml.in" "${out}/${QUIZ_ID}.metainfo.xml" @ONLY)
 
   install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  # A stripped install (the package's) also drops, as Debian's dh_strip does,
+  # what only the toolchain reads: the compilers' names in .comment and .note.
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+  quiz_install_manual_pages(${target} "${out}")
   install(FILES "${out}/${QUIZ_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
   install(FILES "${QUIZ_ICON}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
   install(FILES "${out}/${QUIZ_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")

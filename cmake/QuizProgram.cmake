@@ -10,7 +10,8 @@
 function(quiz_add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "OUTPUT_NAME" "FORM;BENCH;RESOURCES")
   add_library(${name}_form STATIC ${ARG_FORM})
-  target_link_libraries(${name}_form PUBLIC quizcore)
+  add_library(${name}::form ALIAS ${name}_form)
+  target_link_libraries(${name}_form PUBLIC quizcore::quizcore)
   target_include_directories(${name}_form PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   if(NOT QUIZ_WINDOWS)
     return()
@@ -29,8 +30,9 @@ function(quiz_add_program name)
   endforeach()
 
   add_library(${name}_window STATIC window.cpp)
+  add_library(${name}::window ALIAS ${name}_window)
   target_include_directories(${name}_window PUBLIC ${generated})
-  target_link_libraries(${name}_window PUBLIC ${name}_form quizcore_window)
+  target_link_libraries(${name}_window PUBLIC ${name}::form quizcore::window)
   # Each resource is found as ":/<its file name>", wherever the program runs.
   foreach(resource IN LISTS ARG_RESOURCES)
     get_filename_component(alias ${resource} NAME)
@@ -41,7 +43,7 @@ function(quiz_add_program name)
   endif()
 
   add_executable(${name} ${generated}/main.cpp)
-  target_link_libraries(${name} PRIVATE ${name}_window)
+  target_link_libraries(${name} PRIVATE ${name}::window)
   set_source_files_properties(${QUIZ_ICON} PROPERTIES QT_RESOURCE_ALIAS program-icon.svg)
   qt_add_resources(${name} ${name}_icon PREFIX / FILES ${QUIZ_ICON})
   set_target_properties(${name} PROPERTIES
@@ -49,31 +51,46 @@ function(quiz_add_program name)
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 
   add_executable(${name}_facts ${generated}/facts.cpp)
-  target_link_libraries(${name}_facts PRIVATE ${name}_window)
+  target_link_libraries(${name}_facts PRIVATE ${name}::window)
 
-  if(ARG_BENCH AND TARGET quizcore_window_bench_main)
+  if(ARG_BENCH AND TARGET quizcore::window_bench_main)
     add_executable(${name}_bench ${ARG_BENCH})
-    target_link_libraries(${name}_bench PRIVATE ${name}_window quizcore_window_bench_main)
+    target_link_libraries(${name}_bench PRIVATE ${name}::window quizcore::window_bench_main)
   endif()
 endfunction()
 
-# quiz_add_program_tests(<name> FORM <sources...> WINDOW <sources...> [MISFITS <controls...>])
+# quiz_add_program_tests(<name> FORM <sources...> WINDOW <sources...>)
 # Behaviour tests against <name>_form, with no display, window tests against
-# <name>_window on the offscreen platform, and the window audits. MISFITS
-# names the controls whose stored captions this machine's fonts cannot fit
-# (say why beside the call); their audit fails once they fit again.
+# <name>_window on the offscreen platform, and the window audits.
 function(quiz_add_program_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FORM;WINDOW;MISFITS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FORM;WINDOW")
   add_executable(${name}_form_tests ${ARG_FORM})
-  target_link_libraries(${name}_form_tests PRIVATE ${name}_form GTest::gtest_main)
+  target_link_libraries(${name}_form_tests PRIVATE ${name}::form GTest::gtest_main)
   gtest_discover_tests(${name}_form_tests)
 
   add_executable(${name}_window_tests ${ARG_WINDOW})
-  target_link_libraries(${name}_window_tests PRIVATE ${name}_window quizcore_window_testing)
+  target_link_libraries(${name}_window_tests PRIVATE ${name}::window quizcore::window_testing)
   gtest_discover_tests(${name}_window_tests DISCOVERY_TIMEOUT 30)
 
-  quiz_add_window_audits(${name} MISFITS ${ARG_MISFITS})
+  quiz_add_window_audits(${name})
   quiz_add_monkey_test(${name})
+  quiz_add_display_failure_tests(${name})
+endfunction()
+
+# quiz_add_display_failure_tests(<name>)
+# The real program where the desktop fails it: <name>_without_display starts it
+# with no display set, as over ssh, and <name>_display_lost takes its X server
+# away while its window is up. Either way it must end by itself with status 1,
+# and without a display it must say in Russian and English that it needs a
+# graphical desktop. quiz_add_program_tests adds them for every program.
+function(quiz_add_display_failure_tests name)
+  add_test(NAME ${name}_without_display
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/without_display.sh $<TARGET_FILE:${name}>)
+  add_test(NAME ${name}_display_lost
+           COMMAND ${QUIZ_UNDER_XVFB} ${PROJECT_SOURCE_DIR}/scripts/xvfb_smoke.py
+                   --exe $<TARGET_FILE:${name}> --facts $<TARGET_FILE:${name}_facts> --lose-display
+                   --log ${CMAKE_BINARY_DIR}/display_lost/${name})
+  set_tests_properties(${name}_without_display ${name}_display_lost PROPERTIES TIMEOUT 60)
 endfunction()
 
 # quiz_add_monkey_test(<name>)
@@ -85,35 +102,28 @@ function(quiz_add_monkey_test name)
   set(made ${CMAKE_CURRENT_BINARY_DIR}/generated/${name}_monkey.cpp)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/program_monkey.cpp.in ${made} @ONLY)
   add_executable(${name}_monkey ${made})
-  target_link_libraries(${name}_monkey PRIVATE ${name}_window quizcore_window_testing)
+  target_link_libraries(${name}_monkey PRIVATE ${name}::window quizcore::window_testing)
   add_test(NAME ${name}_monkey COMMAND ${name}_monkey)
   set_tests_properties(${name}_monkey PROPERTIES TIMEOUT 300)
 endfunction()
 
-# The scales a school lab's screens run at, and how far (logical pixels) a
-# caption may overrun its box: the stored layouts were made for another
-# font's metrics.
+# The scales a school lab's screens run at.
 set(QUIZ_AUDIT_SCALES 1 1.5 2)
-set(QUIZ_FIT_TOLERANCE 0)
 
-# quiz_add_window_audits(<name> [MISFITS <controls...>])
+# quiz_add_window_audits(<name>)
 # The audits every window passes, on <name>'s window as it opens: what a
 # screen reader finds (offscreen), and, under Xvfb at each of
 # QUIZ_AUDIT_SCALES, that every caption fits and the layout holds.
 # quiz_add_program_tests calls it.
 function(quiz_add_window_audits name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "MISFITS")
   if(TARGET ${name}_audits OR NOT TARGET quizcore_window_audits)
     return()
   endif()
   set(QUIZ_PROGRAM ${name})
-  list(SORT ARG_MISFITS)
-  list(TRANSFORM ARG_MISFITS REPLACE "(.+)" "\"\\1\"")
-  list(JOIN ARG_MISFITS ", " QUIZ_MISFITS)
   set(made ${CMAKE_CURRENT_BINARY_DIR}/generated/audits.cpp)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/program_audits.cpp.in ${made} @ONLY)
   add_executable(${name}_audits ${made})
-  target_link_libraries(${name}_audits PRIVATE ${name}_window quizcore_window_audits)
+  target_link_libraries(${name}_audits PRIVATE ${name}::window quizcore::window_audits)
 
   add_test(NAME ${name}_audit_screen_reader
            COMMAND ${name}_audits --gtest_filter=*ScreenReaders*)
@@ -122,34 +132,8 @@ function(quiz_add_window_audits name)
   foreach(scale IN LISTS QUIZ_AUDIT_SCALES)
     set(test ${name}_audit_scale_${scale})
     add_test(NAME ${test}
-             COMMAND ${PROJECT_SOURCE_DIR}/scripts/under_xvfb.sh $<TARGET_FILE:${name}_audits>
+             COMMAND ${QUIZ_UNDER_XVFB} $<TARGET_FILE:${name}_audits>
                      --gtest_filter=*AtThisScale*)
     set_tests_properties(${test} PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale}" TIMEOUT 60)
   endforeach()
-endfunction()
-
-# quiz_add_close_test(<name> STATE <state> [KEYS <keysyms>] [WAIT <seconds>])
-# <name>_closed_<state>: scripts/xvfb_smoke.py starts the real program under
-# Xvfb, checks its window's title and size, sends it the keys to reach the
-# state, lets it run WAIT seconds (0.5 unless given), then asks its window to
-# close as a window manager does (WM_DELETE_WINDOW). The program must end with
-# status 0 and a clean stderr; in the sanitizer build its leak check is on,
-# with only the system libraries' leaks of scripts/lsan_system_libraries.supp
-# suppressed.
-function(quiz_add_close_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "STATE;KEYS;WAIT" "")
-  if(NOT ARG_WAIT)
-    set(ARG_WAIT 0.5)
-  endif()
-  set(command ${PROJECT_SOURCE_DIR}/scripts/xvfb_smoke.py --exe $<TARGET_FILE:${name}>
-      --facts $<TARGET_FILE:${name}_facts> --wait ${ARG_WAIT}
-      --log ${CMAKE_BINARY_DIR}/closed/${name}/${ARG_STATE})
-  if(ARG_KEYS)
-    list(APPEND command --keys "${ARG_KEYS}")
-  endif()
-  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
-    list(APPEND command --suppressions ${PROJECT_SOURCE_DIR}/scripts/lsan_system_libraries.supp)
-  endif()
-  add_test(NAME ${name}_closed_${ARG_STATE} COMMAND ${command})
-  set_tests_properties(${name}_closed_${ARG_STATE} PROPERTIES TIMEOUT 60)
 endfunction()

@@ -1,10 +1,17 @@
+# Tests of the real programs, each read from outside by scripts/xvfb_smoke.py.
+
+# Every test that needs a display runs in the session this gives it: an Xvfb
+# display, a session bus and a runtime folder of its own.
+set(QUIZ_UNDER_XVFB ${PROJECT_SOURCE_DIR}/scripts/under_xvfb.sh)
+
 # quiz_add_smoke_test(<name> [KEYS <keysyms>] [REGION <WxH+X+Y>] [SCALE <f>]
-#                     [A11Y "role|name[|states]" ...])
+#                     [A11Y "role|name[|state,!state...]" ...])
 # Starts the real program under Xvfb, at QT_SCALE_FACTOR SCALE if given: the
 # window must open with the title and size that <name>_facts reads from its
 # control table, the keys, sent to the window, must change what shows in the
-# region (logical pixels), a screen reader must then find each A11Y control,
-# and closing the window must end the program without a word on stderr.
+# region (logical pixels), a screen reader must then find each A11Y control
+# with the states named and without those marked !, and closing the window
+# must end the program without a word on stderr.
 function(quiz_add_smoke_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "KEYS;REGION;SCALE" "A11Y")
   if(ARG_UNPARSED_ARGUMENTS)
@@ -15,9 +22,47 @@ function(quiz_add_smoke_test name)
   if(DEFINED ARG_SCALE)
     string(APPEND test _at_${ARG_SCALE}x)
   endif()
-  set(command ${PROJECT_SOURCE_DIR}/scripts/xvfb_smoke.py --exe $<TARGET_FILE:${name}>
-      --facts $<TARGET_FILE:${name}_facts> --log ${CMAKE_BINARY_DIR}/smoke/${test})
-  foreach(option IN ITEMS KEYS REGION SCALE)
+  quiz_add_smoke_run(${test} ${name} ${CMAKE_BINARY_DIR}/smoke/${test} ${ARGN})
+endfunction()
+
+# quiz_add_close_test(<name> STATE <state> [KEYS <keysyms>] [WAIT <seconds>]
+#                     [A11Y "role|name[|state,!state...]" ...])
+# <name>_closed_<state>: starts the real program under Xvfb, checks its
+# window's title and size, sends it the keys to reach the state, which a
+# screen reader must then read from the A11Y controls, lets it run WAIT
+# seconds (0.5 unless given), then asks its window to close as a window
+# manager does (WM_DELETE_WINDOW). The program must end with status 0 and a
+# clean stderr; in the sanitizer build its leak check is on, with only the
+# system libraries' leaks of scripts/lsan_system_libraries.supp suppressed.
+function(quiz_add_close_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "STATE;KEYS;WAIT" "A11Y")
+  if(NOT ARG_STATE OR ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "quiz_add_close_test(${name}): STATE is required; unknown: ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT ARG_WAIT)
+    set(ARG_WAIT 0.5)
+  endif()
+  set(options WAIT ${ARG_WAIT} A11Y ${ARG_A11Y})
+  if(DEFINED ARG_KEYS)
+    list(APPEND options KEYS "${ARG_KEYS}")
+  endif()
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+    list(APPEND options SUPPRESSIONS ${PROJECT_SOURCE_DIR}/scripts/lsan_system_libraries.supp)
+  endif()
+  set(test ${name}_closed_${ARG_STATE})
+  quiz_add_smoke_run(${test} ${name} ${CMAKE_BINARY_DIR}/closed/${name}/${ARG_STATE} ${options})
+endfunction()
+
+# quiz_add_smoke_run(<test> <name> <log folder> [KEYS ...] [REGION ...] [SCALE ...]
+#                    [WAIT ...] [SUPPRESSIONS ...] [A11Y ...])
+# The test <test>: scripts/xvfb_smoke.py on <name>'s executable with the
+# options of the same names, keeping the pictures and the program's output in
+# the log folder.
+function(quiz_add_smoke_run test name log)
+  cmake_parse_arguments(PARSE_ARGV 3 ARG "" "KEYS;REGION;SCALE;WAIT;SUPPRESSIONS" "A11Y")
+  set(command ${QUIZ_UNDER_XVFB} ${PROJECT_SOURCE_DIR}/scripts/xvfb_smoke.py --exe $<TARGET_FILE:${name}>
+      --facts $<TARGET_FILE:${name}_facts> --log ${log})
+  foreach(option IN ITEMS KEYS REGION SCALE WAIT SUPPRESSIONS)
     if(DEFINED ARG_${option})
       string(TOLOWER ${option} flag)
       list(APPEND command --${flag} "${ARG_${option}}")

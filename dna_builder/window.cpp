@@ -1,4 +1,4 @@
-#include "window.h"
+#include "window.h"  // made by the build from cmake/program_window.h.in
 
 namespace dna_builder {
 
@@ -8,13 +8,6 @@ using namespace quizcore::window;
 // shows its newest letters, where the pupil is adding them.
 // clang-format off
 Table WindowTable(Form1& f) {
-  auto nucleotide = [&f](int index, std::u32string caption, int left, int tabIndex) {
-    return CommandButtonRow{
-        .Name = "Command1", .Index = index, .At = {.Left = left, .Top = 4080, .Width = 855, .Height = 375},
-        .Caption = std::move(caption), .TabIndex = tabIndex, .Model = &f.Command1[index],
-        .OnClick = [&f, index] { f.Command1_Click(index); },
-        .OnKeyPress = [&f, index](int keyAscii) { f.Command1_KeyPress(index, keyAscii); }};
-  };
   return {
       .Window = {.Caption = U"ДНК", .ClientWidth = 7860, .ClientHeight = 4545,
                  .Border = BorderStyle::FixedSingle, .MaxButton = false, .MinButton = false},
@@ -47,10 +40,26 @@ Table WindowTable(Form1& f) {
           CommandButtonRow{.Name = "Command2", .At = {.Left = 4920, .Top = 4080, .Width = 855, .Height = 375},
                            .Caption = U"Пуск", .TabIndex = 7, .Model = &f.Command2,
                            .OnClick = [&f] { f.Command2_Click(); }},
-          nucleotide(3, U"Гуанин", 1080, 6),
-          nucleotide(2, U"Тимин", 120, 5),
-          nucleotide(1, U"Аденин", 3960, 4),
-          nucleotide(0, U"Цитозин", 3000, 3),
+          CommandButtonRow{.Name = "Command1", .Index = 3,
+                           .At = {.Left = 1080, .Top = 4080, .Width = 855, .Height = 375},
+                           .Caption = U"Гуанин", .TabIndex = 6, .Model = &f.Command1[3],
+                           .OnClick = [&f] { f.Command1_Click(3); },
+                           .OnKeyPress = [&f](int keyAscii) { f.Command1_KeyPress(3, keyAscii); }},
+          CommandButtonRow{.Name = "Command1", .Index = 2,
+                           .At = {.Left = 120, .Top = 4080, .Width = 855, .Height = 375},
+                           .Caption = U"Тимин", .TabIndex = 5, .Model = &f.Command1[2],
+                           .OnClick = [&f] { f.Command1_Click(2); },
+                           .OnKeyPress = [&f](int keyAscii) { f.Command1_KeyPress(2, keyAscii); }},
+          CommandButtonRow{.Name = "Command1", .Index = 1,
+                           .At = {.Left = 3960, .Top = 4080, .Width = 855, .Height = 375},
+                           .Caption = U"Аденин", .TabIndex = 4, .Model = &f.Command1[1],
+                           .OnClick = [&f] { f.Command1_Click(1); },
+                           .OnKeyPress = [&f](int keyAscii) { f.Command1_KeyPress(1, keyAscii); }},
+          CommandButtonRow{.Name = "Command1", .Index = 0,
+                           .At = {.Left = 3000, .Top = 4080, .Width = 855, .Height = 375},
+                           .Caption = U"Цитозин", .TabIndex = 3, .Model = &f.Command1[0],
+                           .OnClick = [&f] { f.Command1_Click(0); },
+                           .OnKeyPress = [&f](int keyAscii) { f.Command1_KeyPress(0, keyAscii); }},
           FrameRow{.Name = "Frame1", .At = {.Left = 120, .Top = 120, .Width = 7575, .Height = 975},
                    .Caption = U"Комплиментарная ДНК", .TabIndex = 0},
           LabelRow{.Name = "Label3", .Container = "Frame1",

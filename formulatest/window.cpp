@@ -1,4 +1,4 @@
-#include "window.h"
+#include "window.h"  // made by the build from cmake/program_window.h.in
 
 namespace formulatest {
 
@@ -19,52 +19,50 @@ const Font kQuestionFont{.Name = "MS Sans Serif", .Points = 12};
 // Russian; the second factor of question 2 and question 6 use the Latin a.
 // clang-format off
 Table WindowTable(Form1& f) {
-  // A box is named by its formula as read, exponent and all, which no single
-  // label holds.
-  auto answer = [&f](int index, int left, int top, std::u32string formula) {
-    return TextBoxRow{.Name = "Text1", .Index = index,
-                      .At = {.Left = left, .Top = top, .Width = 2055, .Height = 285},
-                      .TabIndex = index, .BackColor = SystemColor::HighlightText,
-                      .Model = &f.Text1[index], .AccessibleName = std::move(formula)};
-  };
-  auto mark = [&f](int index, int left, int top, int tabIndex) {
-    return LabelRow{.Name = "Label11", .Index = index,
-                    .At = {.Left = left, .Top = top, .Width = 135, .Height = 255},
-                    .TabIndex = tabIndex, .Model = &f.Label11[index]};
-  };
-  auto question = [](int index, std::u32string caption, int left, int top, int width, int tabIndex) {
-    return LabelRow{.Name = "Label1", .Index = index,
-                    .At = {.Left = left, .Top = top, .Width = width, .Height = 300},
-                    .Caption = std::move(caption), .TabIndex = tabIndex, .TextFont = kQuestionFont,
-                    .ForeColor = SystemColor::WindowText};
-  };
-  auto exponent = [](int index, std::u32string caption, int left, int top, int width, int tabIndex) {
-    return LabelRow{.Name = "Label2", .Index = index,
-                    .At = {.Left = left, .Top = top, .Width = width, .Height = 255},
-                    .Caption = std::move(caption), .TabIndex = tabIndex,
-                    .ForeColor = SystemColor::WindowText};
-  };
   return {
       .Window = {.Caption = U"Test6", .ClientWidth = 7335, .ClientHeight = 6855},
       .Controls = {
-          answer(0, 1200, 1920, U"Формула 1: (\u0430+b)² ="),
-          answer(1, 1200, 3000, U"Формула 2: (\u0430-b)² ="),
-          answer(2, 1320, 4080, U"Формула 3: (\u0430+b)(a-b) ="),
-          answer(3, 1680, 5280, U"Формула 4: (\u0430+b)³ ="),
-          answer(4, 4920, 1920, U"Формула 5: (\u0430-b)³ ="),
-          answer(5, 4920, 3000, U"Формула 6: \u0430³ + b³ ="),
-          answer(6, 4920, 4320, U"Формула 7: a³ + b³ ="),
+          // A box is named by its formula as read, exponent and all, which no
+          // single label holds.
+          TextBoxRow{.Name = "Text1", .Index = 0, .At = {.Left = 1200, .Top = 1920, .Width = 2055, .Height = 285},
+                     .TabIndex = 0, .BackColor = SystemColor::HighlightText, .Model = &f.Text1[0],
+                     .AccessibleName = U"Формула 1: (\u0430+b)² ="},
+          TextBoxRow{.Name = "Text1", .Index = 1, .At = {.Left = 1200, .Top = 3000, .Width = 2055, .Height = 285},
+                     .TabIndex = 1, .BackColor = SystemColor::HighlightText, .Model = &f.Text1[1],
+                     .AccessibleName = U"Формула 2: (\u0430-b)² ="},
+          TextBoxRow{.Name = "Text1", .Index = 2, .At = {.Left = 1320, .Top = 4080, .Width = 2055, .Height = 285},
+                     .TabIndex = 2, .BackColor = SystemColor::HighlightText, .Model = &f.Text1[2],
+                     .AccessibleName = U"Формула 3: (\u0430+b)(a-b) ="},
+          TextBoxRow{.Name = "Text1", .Index = 3, .At = {.Left = 1680, .Top = 5280, .Width = 2055, .Height = 285},
+                     .TabIndex = 3, .BackColor = SystemColor::HighlightText, .Model = &f.Text1[3],
+                     .AccessibleName = U"Формула 4: (\u0430+b)³ ="},
+          TextBoxRow{.Name = "Text1", .Index = 4, .At = {.Left = 4920, .Top = 1920, .Width = 2055, .Height = 285},
+                     .TabIndex = 4, .BackColor = SystemColor::HighlightText, .Model = &f.Text1[4],
+                     .AccessibleName = U"Формула 5: (\u0430-b)³ ="},
+          TextBoxRow{.Name = "Text1", .Index = 5, .At = {.Left = 4920, .Top = 3000, .Width = 2055, .Height = 285},
+                     .TabIndex = 5, .BackColor = SystemColor::HighlightText, .Model = &f.Text1[5],
+                     .AccessibleName = U"Формула 6: \u0430³ + b³ ="},
+          TextBoxRow{.Name = "Text1", .Index = 6, .At = {.Left = 4920, .Top = 4320, .Width = 2055, .Height = 285},
+                     .TabIndex = 6, .BackColor = SystemColor::HighlightText, .Model = &f.Text1[6],
+                     .AccessibleName = U"Формула 7: a³ + b³ ="},
           TimerRow{.Name = "Timer1", .Model = &f.Timer1, .OnTimer = [&f] { f.Timer1_Timer(); }},
           CommandButtonRow{.Name = "Command1", .At = {.Left = 4800, .Top = 5880, .Width = 1455, .Height = 495},
                            .Caption = U"Ввод", .TabIndex = 8, .Default = true, .Model = &f.Command1,
                            .OnClick = [&f] { f.Command1_Click(); }},
-          mark(6, 7080, 4320, 37),
-          mark(5, 7080, 3000, 36),
-          mark(4, 7080, 1920, 35),
-          mark(3, 3840, 5280, 34),
-          mark(2, 3480, 4080, 33),
-          mark(1, 3360, 3000, 32),
-          mark(0, 3360, 1920, 31),
+          LabelRow{.Name = "Label11", .Index = 6, .At = {.Left = 7080, .Top = 4320, .Width = 135, .Height = 255},
+                   .TabIndex = 37, .Model = &f.Label11[6]},
+          LabelRow{.Name = "Label11", .Index = 5, .At = {.Left = 7080, .Top = 3000, .Width = 135, .Height = 255},
+                   .TabIndex = 36, .Model = &f.Label11[5]},
+          LabelRow{.Name = "Label11", .Index = 4, .At = {.Left = 7080, .Top = 1920, .Width = 135, .Height = 255},
+                   .TabIndex = 35, .Model = &f.Label11[4]},
+          LabelRow{.Name = "Label11", .Index = 3, .At = {.Left = 3840, .Top = 5280, .Width = 135, .Height = 255},
+                   .TabIndex = 34, .Model = &f.Label11[3]},
+          LabelRow{.Name = "Label11", .Index = 2, .At = {.Left = 3480, .Top = 4080, .Width = 135, .Height = 255},
+                   .TabIndex = 33, .Model = &f.Label11[2]},
+          LabelRow{.Name = "Label11", .Index = 1, .At = {.Left = 3360, .Top = 3000, .Width = 135, .Height = 255},
+                   .TabIndex = 32, .Model = &f.Label11[1]},
+          LabelRow{.Name = "Label11", .Index = 0, .At = {.Left = 3360, .Top = 1920, .Width = 135, .Height = 255},
+                   .TabIndex = 31, .Model = &f.Label11[0]},
           LabelRow{.Name = "Label10", .At = {.Left = 2040, .Top = 6120, .Width = 495, .Height = 255},
                    .TabIndex = 30, .Model = &f.Label10},
           LabelRow{.Name = "Label9", .At = {.Left = 2640, .Top = 6120, .Width = 255, .Height = 255},
@@ -75,7 +73,8 @@ Table WindowTable(Form1& f) {
                    .Caption = U"мин", .TabIndex = 27},
           LabelRow{.Name = "Label7", .At = {.Left = 4800, .Top = 4920, .Width = 255, .Height = 255},
                    .TabIndex = 26, .Model = &f.Label7},
-          exponent(6, U"3", 1200, 5040, 135, 25),
+          LabelRow{.Name = "Label2", .Index = 6, .At = {.Left = 1200, .Top = 5040, .Width = 135, .Height = 255},
+                   .Caption = U"3", .TabIndex = 25, .ForeColor = SystemColor::WindowText},
           LabelRow{.Name = "Label6", .Index = 0, .At = {.Left = 5880, .Top = 4920, .Width = 375, .Height = 255},
                    .Caption = U"сек", .TabIndex = 24},
           LabelRow{.Name = "Label4", .At = {.Left = 1320, .Top = 360, .Width = 4455, .Height = 855},
@@ -85,19 +84,39 @@ Table WindowTable(Form1& f) {
                    .TabIndex = 22, .Model = &f.Label3},
           LabelRow{.Name = "Label5", .At = {.Left = 4080, .Top = 4920, .Width = 615, .Height = 255},
                    .Caption = U"Время :", .TabIndex = 21},
-          question(0, U"(\u0430+b)   =", 120, 1920, 930, 20),
-          exponent(0, U"2", 720, 1680, 135, 19),
-          question(1, U"(\u0430-b)    =", 120, 3000, 1050, 18),
-          exponent(1, U"2", 720, 2760, 135, 17),
-          question(2, U"(\u0430+b)(a-b)=", 120, 4080, 1290, 16),
-          question(3, U"(\u0430+b)   =", 720, 5280, 930, 15),
-          exponent(2, U"3", 4440, 1680, 135, 14),
-          question(4, U"(\u0430-b)   =", 3960, 1920, 930, 13),
-          exponent(3, U"3", 1320, 5280, 135, 12),
-          question(5, U"\u0430 +b   =", 3960, 3000, 930, 11),
-          exponent(4, U"3     3", 4080, 2760, 495, 10),
-          question(6, U"a  +b   =", 3960, 4320, 930, 9),
-          exponent(5, U"3      3", 4080, 4080, 735, 7),
+          LabelRow{.Name = "Label1", .Index = 0, .At = {.Left = 120, .Top = 1920, .Width = 930, .Height = 300},
+                   .Caption = U"(\u0430+b)   =", .TabIndex = 20, .TextFont = kQuestionFont,
+                   .ForeColor = SystemColor::WindowText},
+          LabelRow{.Name = "Label2", .Index = 0, .At = {.Left = 720, .Top = 1680, .Width = 135, .Height = 255},
+                   .Caption = U"2", .TabIndex = 19, .ForeColor = SystemColor::WindowText},
+          LabelRow{.Name = "Label1", .Index = 1, .At = {.Left = 120, .Top = 3000, .Width = 1050, .Height = 300},
+                   .Caption = U"(\u0430-b)    =", .TabIndex = 18, .TextFont = kQuestionFont,
+                   .ForeColor = SystemColor::WindowText},
+          LabelRow{.Name = "Label2", .Index = 1, .At = {.Left = 720, .Top = 2760, .Width = 135, .Height = 255},
+                   .Caption = U"2", .TabIndex = 17, .ForeColor = SystemColor::WindowText},
+          LabelRow{.Name = "Label1", .Index = 2, .At = {.Left = 120, .Top = 4080, .Width = 1290, .Height = 300},
+                   .Caption = U"(\u0430+b)(a-b)=", .TabIndex = 16, .TextFont = kQuestionFont,
+                   .ForeColor = SystemColor::WindowText},
+          LabelRow{.Name = "Label1", .Index = 3, .At = {.Left = 720, .Top = 5280, .Width = 930, .Height = 300},
+                   .Caption = U"(\u0430+b)   =", .TabIndex = 15, .TextFont = kQuestionFont,
+                   .ForeColor = SystemColor::WindowText},
+          LabelRow{.Name = "Label2", .Index = 2, .At = {.Left = 4440, .Top = 1680, .Width = 135, .Height = 255},
+                   .Caption = U"3", .TabIndex = 14, .ForeColor = SystemColor::WindowText},
+          LabelRow{.Name = "Label1", .Index = 4, .At = {.Left = 3960, .Top = 1920, .Width = 930, .Height = 300},
+                   .Caption = U"(\u0430-b)   =", .TabIndex = 13, .TextFont = kQuestionFont,
+                   .ForeColor = SystemColor::WindowText},
+          LabelRow{.Name = "Label2", .Index = 3, .At = {.Left = 1320, .Top = 5280, .Width = 135, .Height = 255},
+                   .Caption = U"3", .TabIndex = 12, .ForeColor = SystemColor::WindowText},
+          LabelRow{.Name = "Label1", .Index = 5, .At = {.Left = 3960, .Top = 3000, .Width = 930, .Height = 300},
+                   .Caption = U"\u0430 +b   =", .TabIndex = 11, .TextFont = kQuestionFont,
+                   .ForeColor = SystemColor::WindowText},
+          LabelRow{.Name = "Label2", .Index = 4, .At = {.Left = 4080, .Top = 2760, .Width = 495, .Height = 255},
+                   .Caption = U"3     3", .TabIndex = 10, .ForeColor = SystemColor::WindowText},
+          LabelRow{.Name = "Label1", .Index = 6, .At = {.Left = 3960, .Top = 4320, .Width = 930, .Height = 300},
+                   .Caption = U"a  +b   =", .TabIndex = 9, .TextFont = kQuestionFont,
+                   .ForeColor = SystemColor::WindowText},
+          LabelRow{.Name = "Label2", .Index = 5, .At = {.Left = 4080, .Top = 4080, .Width = 735, .Height = 255},
+                   .Caption = U"3      3", .TabIndex = 7, .ForeColor = SystemColor::WindowText},
       }};
 }
 // clang-format on

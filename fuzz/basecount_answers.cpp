@@ -1,7 +1,9 @@
 // The nucleotide-count problems drawn from uniform numbers the input supplies,
 // answered with any three texts: each problem's sentence, questions and hidden
 // expected answers follow from its draws, and "Ввести" says "Верно" exactly
-// when the three answers are the expected digits.
+// when the three answers are the expected digits. The expected counts come
+// from base pairing: the partner has the given count, and the other two
+// nucleotides share the rest of the total equally.
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -96,15 +98,20 @@ struct Problem {
 // A tick shows the problem the three uniforms draw, with empty answers and verdict.
 void CheckProblem(const basecount::Form1& form, const std::array<float, 3>& uniforms) {
   const int given = Drawn(uniforms[0], 3, 1);
-  const int count = Drawn(uniforms[1], 999, 1);
-  const int total = Drawn(uniforms[2], 500, 1500);
+  const int count = Drawn(uniforms[1], 748, 1);
+  const int total = 2 * Drawn(uniforms[2], 250, 750);  // drawn as its half: always even
   const double percentage = static_cast<double>(count) / total * 100;
+  // А pairs with Т and Ц with Г, one to one: the partner has the given count
+  // and the other pair's two nucleotides halve what the given pair leaves.
+  const int partner = count;
+  const int left_to_other_pair = total - count - partner;
+  const int other = left_to_other_pair / 2;
   const auto detail = [&] {
     return "given " + std::to_string(given) + ", count " + std::to_string(count) + ", total " +
            std::to_string(total) + ": " + quizfuzz::Show(form.Label2.Caption);
   };
   FUZZ_REQUIRE(
-      given >= 1 && given <= 4 && count >= 1 && count <= 1000 && total >= 1500 && total <= 2000,
+      given >= 1 && given <= 4 && count >= 1 && count <= 749 && total >= 1500 && total <= 2000,
       detail());
   const Wording& wording = kWordings[given - 1];
   FUZZ_REQUIRE(form.Label4.Caption == wording.row1 && form.Label5.Caption == wording.row2 &&
@@ -128,12 +135,12 @@ void CheckProblem(const basecount::Form1& form, const std::array<float, 3>& unif
   FUZZ_REQUIRE(quizfuzz::SameToFifteenDigits(quizcore::LeadingNumber(percentage_text), percentage),
                detail());
 
-  FUZZ_REQUIRE(form.Text4.Text == Digits(count) && form.Text5.Text == Digits(total - count),
+  FUZZ_REQUIRE(form.Text4.Text == Digits(partner) && form.Text5.Text == Digits(other),
                detail() + "; expects " + quizfuzz::Show(form.Text4.Text) + " and " +
                    quizfuzz::Show(form.Text5.Text));
   // Whole numbers: PlainText writes them with digits alone in either locale.
-  FUZZ_REQUIRE(form.Text4.Text == quizcore::PlainText(count) &&
-                   form.Text5.Text == quizcore::PlainText(total - count),
+  FUZZ_REQUIRE(form.Text4.Text == quizcore::PlainText(partner) &&
+                   form.Text5.Text == quizcore::PlainText(other),
                detail());
   FUZZ_REQUIRE(!form.Text4.Visible && !form.Text5.Visible, "an expected answer shows");
   FUZZ_REQUIRE(form.Text1.Text.empty() && form.Text2.Text.empty() && form.Text3.Text.empty() &&

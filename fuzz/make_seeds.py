@@ -126,16 +126,20 @@ TRIANGLES = [
     ([0x08, 0x0C, 0x04], TRIANGLE_RIGHT[:5] + ["0,5"] + TRIANGLE_RIGHT[6:]),
 ]
 
-# (given nucleotide, count, total, rows typed on the expected text, answers)
+# (given nucleotide, count, total, rows typed on the expected text, answers):
+# the partner has the given count, the other two half of what the pair leaves.
+# The first is answered with all but the given nucleotide in rows 2 and 3,
+# which is wrong; its pair answers by base pairing.
 BASE_PROBLEMS = [
     (1, 123, 2000, 0, ["123", "1877", "1877"]),
+    (1, 123, 2000, 0, ["123", "877", "877"]),
     (2, 1, 1500, 7, ["", "", ""]),
     (3, 1, 2000, 7, ["", "", "0"]),
-    (4, 7, 1503, 0, ["7", "1496", "1497"]),
-    (1, 333, 1999, 0, [" 333", "1666", "1666"]),
+    (4, 7, 1504, 0, ["7", "745", "746"]),
+    (1, 333, 1998, 0, [" 333", "333", "333"]),
     (2, 500, 2000, 6, ["0500", "", ""]),
-    (3, 1000, 1500, 0, ["1000", "500", "500"]),
-    (4, 1000, 2000, 3, [" ", "", ""]),
+    (3, 749, 1500, 0, ["749", "1", "1"]),
+    (4, 749, 2000, 3, [" ", "", ""]),
 ]
 
 
@@ -148,8 +152,10 @@ def uniform_bytes(value, span, low):
 
 
 def base_problem(given, count, total, on_expected, _answers):
-    return (uniform_bytes(given, 3, 1) + uniform_bytes(count, 999, 1)
-            + uniform_bytes(total, 500, 1500) + bytes([on_expected]))
+    """The total is drawn as its half, so it must be even."""
+    assert total % 2 == 0, total
+    return (uniform_bytes(given, 3, 1) + uniform_bytes(count, 748, 1)
+            + uniform_bytes(total // 2, 250, 750) + bytes([on_expected]))
 
 
 def base_seed(flags, first, second):

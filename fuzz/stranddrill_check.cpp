@@ -138,8 +138,8 @@ void Tick(stranddrill::Form1& form, Uniforms& uniforms) {
   }
   FUZZ_REQUIRE(form.Text1.Text.empty() && form.Label4.Caption.empty(),
                "a new strand kept the answer or the result: " + detail());
-  FUZZ_REQUIRE(form.Text1.FocusRequested && !form.Text2.FocusRequested,
-               "a new strand sends the focus to the answer: " + detail());
+  FUZZ_REQUIRE(!form.Text1.FocusRequested && !form.Text2.FocusRequested,
+               "a new strand leaves the focus where it is: " + detail());
 }
 
 // How an answer is typed: its text alone, after the first `cut` letters of

@@ -49,7 +49,7 @@ struct Shown {
   std::array<std::u32string, kBoxes> texts;
   std::array<bool, kBoxes> enabled, visible;
   std::array<int, 3> checks;
-  std::array<bool, 3> checks_enabled, frames;
+  std::array<bool, 3> frames;
   std::u32string label18, label19, label20, label22, label21;
   bool visible20, visible22, visible21, button;
   bool operator==(const Shown&) const = default;
@@ -63,7 +63,6 @@ Shown ShownBy(const triangletest::Form1& form) {
     shown.visible[i] = form.Text1[i].Visible;
   }
   shown.checks = {form.Check1.Value, form.Check2.Value, form.Check3.Value};
-  shown.checks_enabled = {form.Check1.Enabled, form.Check2.Enabled, form.Check3.Enabled};
   shown.frames = {form.Frame1.Enabled, form.Frame2.Enabled, form.Frame3.Enabled};
   shown.label18 = form.Label18.Caption;
   shown.label19 = form.Label19.Caption;
@@ -120,9 +119,7 @@ void CheckGraded(const triangletest::Form1& form, const std::array<std::u32strin
   } else {
     FUZZ_REQUIRE(form.Label22.Caption.empty(), detail());
   }
-  FUZZ_REQUIRE(
-      form.Check1.Enabled && form.Check2.Enabled && form.Check3.Enabled && form.Command1.Enabled,
-      detail());
+  FUZZ_REQUIRE(form.Command1.Enabled, detail());
 }
 
 }  // namespace

@@ -11,3 +11,8 @@ set(QUIZ_DESCRIPTION_RU
 set(QUIZ_CATEGORIES "Education;Biology;")
 set(QUIZ_KEYWORDS "DNA;nucleotide;problems;Chargaff;biology;")
 set(QUIZ_KEYWORDS_RU "ДНК;нуклеотиды;задачи;правило Чаргаффа;биология;")
+# How a pupil uses it, for the manual pages: one paragraph a line.
+set(QUIZ_USAGE
+    "The program shows a problem: how many of one nucleotide a DNA molecule holds, and what share of all its nucleotides that is. Type the counts of the other three nucleotides into the three boxes and press \"Ввести\": the program answers \"Верно\" or \"Неверно\". \"Заного\" gives a new problem.")
+set(QUIZ_USAGE_RU
+    "Программа показывает задачу: сколько в молекуле ДНК одного нуклеотида и какую долю всех её нуклеотидов это составляет. Впишите в три поля, сколько в ней трёх других нуклеотидов, и нажмите «Ввести»: программа ответит «Верно» или «Неверно». Новую задачу даёт кнопка «Заного».")

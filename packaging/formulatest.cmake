@@ -11,3 +11,10 @@ set(QUIZ_DESCRIPTION_RU
 set(QUIZ_CATEGORIES "Education;Math;")
 set(QUIZ_KEYWORDS "algebra;formulas;square of a sum;difference of squares;test;mathematics;")
 set(QUIZ_KEYWORDS_RU "алгебра;формулы;квадрат суммы;разность квадратов;тест;математика;")
+# How a pupil uses it, for the manual pages: one paragraph a line.
+set(QUIZ_USAGE
+    "The window shows the left-hand sides of seven formulas and a clock of five minutes that runs from the start. Type the right-hand side of each formula into the box beside it, with the Latin letters a and b, ^ for a power and no blanks, and press \"Ввод\" or Enter.
+Each answer is then marked with a plus or a minus, and the share of right answers is shown as a percentage; when the five minutes run out, the answers are graded as they stand. The test is taken once: to take it again, start the program again.")
+set(QUIZ_USAGE_RU
+    "В окне левые части семи формул и часы на пять минут, которые идут с самого начала. Впишите в поле рядом с каждой формулой её правую часть латинскими буквами a и b, со знаком ^ для степени и без пробелов, и нажмите «Ввод» или Enter.
+Каждый ответ отмечается плюсом или минусом, а доля верных ответов показывается в процентах; когда пять минут истекут, ответы проверяются такими, как есть. Тест проходят один раз: чтобы пройти его снова, запустите программу заново.")

@@ -11,3 +11,10 @@ set(QUIZ_DESCRIPTION_RU
 set(QUIZ_CATEGORIES "Education;Biology;")
 set(QUIZ_KEYWORDS "DNA;complementary strand;drill;biology;")
 set(QUIZ_KEYWORDS_RU "ДНК;комплементарная цепь;тренажёр;биология;")
+# How a pupil uses it, for the manual pages: one paragraph a line.
+set(QUIZ_USAGE
+    "The program shows a random DNA strand of 30 letters. Type its complementary strand into the box below it in Cyrillic capitals, Ц against Г and А against Т, and press \"Проверка\": the program gives the share of right letters as a percentage and a mark from 0 to 5.
+\"Заново\" gives a new strand; for a strand of another length, type the length into its box first.")
+set(QUIZ_USAGE_RU
+    "Программа показывает случайную цепь ДНК из 30 букв. Впишите в поле под ней комплементарную цепь русскими заглавными буквами, Ц против Г и А против Т, и нажмите «Проверка»: программа покажет долю верных букв в процентах и отметку от 0 до 5.
+Новую цепь даёт кнопка «Заново»; чтобы цепь была другой длины, сначала впишите длину в её поле.")

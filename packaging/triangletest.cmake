@@ -11,3 +11,10 @@ set(QUIZ_DESCRIPTION_RU
 set(QUIZ_CATEGORIES "Education;Math;")
 set(QUIZ_KEYWORDS "trigonometry;sine;cosine;tangent;right triangle;geometry;")
 set(QUIZ_KEYWORDS_RU "тригонометрия;синус;косинус;тангенс;прямоугольный треугольник;геометрия;")
+# How a pupil uses it, for the manual pages: one paragraph a line.
+set(QUIZ_USAGE
+    "Three problems on the right triangle ABC, drawn in the window, stand each in a frame of its own. Type the answers into the boxes (a decimal with a point, as in 0.5), tick the problems to be checked and press \"Проверить\".
+Each ticked problem is graded in the result frame, and its answers can no longer be changed; the problems not ticked can be answered and checked later.")
+set(QUIZ_USAGE_RU
+    "Три задачи о прямоугольном треугольнике ABC, нарисованном в окне, стоят каждая в своей рамке. Впишите ответы в поля (десятичную дробь с точкой, как 0.5), отметьте задачи, которые нужно проверить, и нажмите «Проверить».
+Каждая отмеченная задача проверяется, итог виден в рамке результата, и её ответы больше не меняются; неотмеченные задачи можно решить и проверить позже.")

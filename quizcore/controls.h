@@ -30,17 +30,14 @@ struct TextBox {
 
 struct CommandButton {
   bool Enabled = true;
-  bool Visible = true;
 };
 
 struct CheckBox {
   int Value = 0;  // 1 while ticked
-  bool Enabled = true;
 };
 
 struct OptionButton {
   bool Value = false;  // exactly one option of a container is true
-  bool Enabled = true;
 };
 
 // A disabled frame blocks input to its controls; they keep their own Enabled.

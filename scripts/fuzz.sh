@@ -30,7 +30,7 @@ target=$1 seconds=$2 processes=${3:-1}
 
 cd "$root"
 cmake --preset fuzz >/dev/null
-cmake --build build-fuzz --parallel "$(nproc)" --target "fuzz_$target"
+cmake --build --preset fuzz --target "fuzz_$target"
 
 findings="$root/fuzz/findings/$target"
 mkdir -p "$findings/corpus"

@@ -1,8 +1,7 @@
 #!/usr/bin/python3
 """Writes the README's table of programs from programs.txt, between the
 README's two marker lines; with --check it only says whether the table is
-up to date (exit status 1 when it is not). A program whose folder is not in
-the repository yet is marked "(coming)"."""
+up to date (exit status 1 when it is not)."""
 import pathlib
 import sys
 
@@ -19,11 +18,10 @@ def programs():
 
 def table():
     rows = ["| program | what it is for |", "| --- | --- |"]
-    for name, folder, purpose in programs():
-        coming = "" if (ROOT / folder / "CMakeLists.txt").exists() else "(coming) "
+    for name, _folder, purpose in programs():
         shot = ROOT / "docs" / "screenshots" / f"{name}.png"
         picture = f"<br>![{name}](docs/screenshots/{name}.png)" if shot.exists() else ""
-        rows.append(f"| `{name}` | {coming}{purpose}{picture} |")
+        rows.append(f"| `{name}` | {purpose}{picture} |")
     return "\n".join(rows)
 
 

@@ -16,14 +16,16 @@ SCALES = ((1, ""), (2, "@2x"))
 
 
 def programs(build):
-    """{executable: facts tool} from the smoke tests of the build."""
+    """{executable: facts tool} from the smoke tests of the build's own executables."""
     listing = subprocess.run(["ctest", "--test-dir", str(build), "--show-only=json-v1"],
                              capture_output=True, text=True)
     found = {}
     for test in json.loads(listing.stdout or "{}").get("tests", []):
         command = test.get("command", [])
-        if command and Path(command[0]).name == "xvfb_smoke.py":
-            found[command[command.index("--exe") + 1]] = command[command.index("--facts") + 1]
+        if any(Path(part).name == "xvfb_smoke.py" for part in command):
+            exe = command[command.index("--exe") + 1]
+            if Path(exe).parent == build / "bin":
+                found[exe] = command[command.index("--facts") + 1]
     return found
 
 
@@ -41,8 +43,9 @@ def main(argv):
     for exe, facts in sorted(found.items()):
         for scale, suffix in SCALES:
             shot = folder / f"{Path(exe).name}{suffix}.png"
-            run = subprocess.run([ROOT / "scripts" / "xvfb_smoke.py", "--exe", exe, "--facts", facts,
-                                  "--scale", str(scale), "--shot", shot], capture_output=True, text=True)
+            run = subprocess.run([ROOT / "scripts" / "under_xvfb.sh", ROOT / "scripts" / "xvfb_smoke.py",
+                                  "--exe", exe, "--facts", facts, "--scale", str(scale), "--shot", shot],
+                                 capture_output=True, text=True)
             if run.returncode == 0:
                 print(f"screenshots: {shot}")
             else:

@@ -1,37 +1,38 @@
 #!/usr/bin/python3
-"""Starts one program of the suite on a private X server and checks from outside
-that it really runs: its window opens with the title and client size that its
-facts tool reads from the control table, keys change what the window shows in a
-region, a screen reader finds the named controls over AT-SPI, and closing the
-window as a window manager does (WM_DELETE_WINDOW) ends the program with status
-0 and not a word on stderr (the Qt platform plugin loaded; with --suppressions,
-LeakSanitizer found no leak but the suppressed ones). With --bare it starts as a
-pupil would, from an empty folder with only what a desktop session gives every
-program; with --font-from it must have a font open that a given Debian package
-installed. No window manager runs, so a window's X geometry is its client area.
+"""Starts one program of the suite and checks from outside that it really runs:
+its window opens with the title and client size that its facts tool reads from
+the control table, keys change what the window shows in a region, a screen
+reader finds the named controls over AT-SPI in the states asked for, and
+closing the window as a window manager does (WM_DELETE_WINDOW) ends the program
+with status 0 and not a word on stderr (the Qt platform plugin loaded; with
+--suppressions, LeakSanitizer found no leak but the suppressed ones). With
+--bare it starts as a pupil would, from an empty folder with only what a
+desktop session gives every program; with --font-from it must have a font open
+that a given Debian package installed; with --lose-display the X server goes
+away instead of the close, and the program must end with status 1. It runs in the session that
+scripts/under_xvfb.sh gives it: the X display, where no window manager runs, so
+a window's X geometry is its client area, and the session bus.
 Exit status: 0 when every check passed, 1 when one failed, 2 on bad usage."""
 
 import argparse
 import contextlib
-import ctypes
 import fnmatch
 import json
 import math
 import os
 import re
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
 import time
-import zlib
 from pathlib import Path
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+from PIL import Image  # noqa: E402
 from Xlib import X, error, protocol  # noqa: E402
 from Xlib.display import Display  # noqa: E402
 
@@ -58,19 +59,24 @@ def parse_args(argv):
     p.add_argument("--region", metavar="WxH+X+Y", help="where the keys must change what shows (logical pixels)")
     p.add_argument("--wait", type=float, default=0, metavar="SECONDS", help="the program runs on before the close")
     p.add_argument("--a11y", action="append", default=[], metavar="ROLE|NAME[|STATE,...]",
-                   help="a control that a screen reader must find after the keys")
+                   help="a control that a screen reader must find after the keys, with each STATE and "
+                        "without each !STATE, e.g. 'push button|Пуск|focused,!enabled'")
     p.add_argument("--scale", type=float, default=1.0, help="QT_SCALE_FACTOR for the program")
     p.add_argument("--suppressions", type=Path, metavar="FILE",
                    help="turns LeakSanitizer on, with only these (system libraries') leaks suppressed")
     p.add_argument("--bare", action="store_true",
-                   help="starts from an empty folder with PATH, HOME, LANG, DISPLAY, XDG_RUNTIME_DIR and the "
-                        "sanitizers' options alone")
+                   help="starts from an empty folder with PATH, HOME, LANG, DISPLAY, XDG_RUNTIME_DIR, the "
+                        "session bus and the sanitizers' options alone")
     p.add_argument("--font-from", metavar="PACKAGE:PATTERN",
                    help="before the close, a font file named like PATTERN (e.g. 'LiberationSans-*') that the "
                         "Debian package PACKAGE installed is open, and every open font file has its package")
+    p.add_argument("--lose-display", action="store_true",
+                   help="instead of the close, the X server goes away: the program must end with status 1")
     p.add_argument("--shot", type=Path, help="PNG of the window just before the close")
     p.add_argument("--log", type=Path, metavar="DIR", help="keeps pictures, logs and the program's output here")
     a = p.parse_args(argv)
+    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        p.error("no X display or session bus: run it under scripts/under_xvfb.sh")
     for path in (a.exe, a.facts):
         if not (os.path.isfile(path) and os.access(path, os.X_OK)):
             p.error(f"not an executable file: {path}")
@@ -94,10 +100,26 @@ def parse_args(argv):
     for text in a.a11y:
         parts = text.split("|")
         states = set(filter(None, parts[2].split(","))) if len(parts) == 3 else set()
-        if len(parts) not in (2, 3) or not parts[0] or states - STATES:
-            p.error(f'--a11y must be "role|name[|state,...]" with known states: {text}')
-        a.controls.append((parts[0], parts[1], states))
+        held = {s for s in states if not s.startswith("!")}
+        lacked = {s[1:] for s in states if s.startswith("!")}
+        if len(parts) not in (2, 3) or not parts[0] or (held | lacked) - STATES or held & lacked:
+            p.error(f'--a11y must be "role|name[|state,!state,...]" with known states: {text}')
+        a.controls.append(Control(parts[0], parts[1], held, lacked))
     return a
+
+
+class Control:
+    """A control as a screen reader must find it: its role, its name, the states it has and those it lacks."""
+
+    def __init__(self, role, name, held, lacked):
+        self.role, self.name, self.held, self.lacked = role, name, held, lacked
+
+    def found_in(self, tree):
+        return any(r == self.role and n == self.name and self.held <= s and not self.lacked & s for r, n, s in tree)
+
+    def __str__(self):
+        states = sorted(self.held) + sorted(f"!{s}" for s in self.lacked)
+        return f"{self.role}|{self.name}|{','.join(states)}".rstrip("|")
 
 
 def tool(argv, quiet=False):
@@ -131,25 +153,10 @@ def scaled(logical, factor):
     return math.floor(logical * factor + 0.5)  # Qt rounds a scaled size half up
 
 
-def first_line(stream, what):
-    """What a starting server writes once it is ready: its display or its address."""
-    if not (line := stream.readline().strip()):
-        raise Failure(f"{what} ended before it was ready")
-    return line
-
-
 def write_png(path, width, height, bgrx):
-    rgb = bytearray(width * height * 3)
-    rgb[0::3], rgb[1::3], rgb[2::3] = bgrx[2::4], bgrx[1::4], bgrx[0::4]
-    rows = b"".join(b"\0" + rgb[i : i + width * 3] for i in range(0, len(rgb), width * 3))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)  # 8-bit RGB
+    """A picture as the X server gives it, 32 bits a pixel in the order B, G, R and a spare byte."""
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows))
-                     + chunk(b"IEND", b""))
+    Image.frombytes("RGB", (width, height), bytes(bgrx), "raw", "BGRX").save(path, "PNG")
 
 
 def controls(node):
@@ -165,45 +172,30 @@ def controls(node):
 
 class Run:
     def __init__(self, args, work):
-        # The buses' sockets stay private; pictures, logs and output go where asked.
+        # Pictures and the program's output go where asked.
         self.args, self.work, self.out = args, work, args.log or work
         self.out.mkdir(parents=True, exist_ok=True)
-        self.group, self.started = None, []
         self.program = self.display = self.window = None
-        ctypes.CDLL(None).prctl(36, 1)  # PR_SET_CHILD_SUBREAPER: orphans of the bus daemons come here
 
-    def start(self, argv, **kwargs):
-        """Starts a process in the run's own process group, so that what it starts
-        in turn (the accessibility bus and its registry) ends with the run."""
-        try:
-            proc = subprocess.Popen(argv, stdin=subprocess.DEVNULL, process_group=self.group or 0, **kwargs)
-        except FileNotFoundError:
-            raise Failure(f"{argv[0]} is not installed (see packages.txt)") from None
-        self.group = self.group or proc.pid
-        self.started.append(proc)
-        return proc
-
-    def end_all(self):
-        for sig in (signal.SIGTERM, signal.SIGKILL):  # KILL for what TERM left
-            with contextlib.suppress(ProcessLookupError, TypeError):  # TypeError: nothing started
-                os.killpg(self.group, sig)
-            deadline = time.monotonic() + 3
-            for proc in self.started:
-                with contextlib.suppress(subprocess.TimeoutExpired):
-                    proc.wait(max(0.0, deadline - time.monotonic()))
-        with contextlib.suppress(ChildProcessError):  # reaped: no orphan is left behind
-            while time.monotonic() < deadline + 3:
-                if os.waitpid(-1, os.WNOHANG)[0] == 0:
-                    time.sleep(0.02)
+    def end(self):
+        """Stops the program if a failed check left it running."""
+        if self.program and self.program.poll() is None:
+            self.program.kill()
+            self.program.wait()
 
     def main(self):
         title, width, height = read_facts(self.args.facts)
         self.size = (scaled(width, self.args.scale), scaled(height, self.args.scale))
-        self.start_x()
-        os.environ["XDG_RUNTIME_DIR"] = str(self.work / "runtime")  # for the buses' sockets
-        (self.work / "runtime").mkdir(mode=0o700)
+        self.display = Display()
+        if self.args.keys:
+            # Keysyms missing from the keymap would be bound by xdotool to a spare key
+            # with both levels alike, and capitals would arrive in lower case.
+            tool(["setxkbmap", "-layout", "us,ru"], quiet=True)
         if self.args.controls:
-            self.start_buses()
+            # The first question makes the session bus start the accessibility bus and its registry.
+            Atspi.set_timeout(WAIT * 1000, WAIT * 1000)
+            Atspi.init()
+            Atspi.get_desktop(0).get_child_count()
         self.start_program()
         self.check_window(title, f"{width}x{height} at scale {self.args.scale:g}")
         if self.args.keys:
@@ -215,36 +207,10 @@ class Run:
             self.check_fonts(*self.args.font_from)
         if shot := self.args.shot or (self.args.log and self.args.log / "window.png"):
             write_png(shot, *self.size, self.settled((0, 0, *self.size)))
-        self.close()
-
-    def start_x(self):
-        screen = f"{max(1280, self.size[0] + 100)}x{max(1024, self.size[1] + 100)}x24"
-        ready, write_end = os.pipe()
-        with open(self.out / "xvfb.log", "wb") as log:
-            self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-dpi", "96",
-                        "-nolisten", "tcp", "-noreset"], pass_fds=[write_end], stdout=log, stderr=log)
-        os.close(write_end)
-        with open(ready) as display:
-            try:
-                os.environ["DISPLAY"] = ":" + first_line(display, "Xvfb")
-            except Failure as e:
-                raise Failure(f"{e}: {(self.out / 'xvfb.log').read_text(errors='replace')[-600:]}") from None
-        print(f"xvfb_smoke: Xvfb on {os.environ['DISPLAY']}, screen {screen}", flush=True)
-        # Keysyms missing from the keymap would be bound by xdotool to a spare key
-        # with both levels alike, and capitals would arrive in lower case.
-        tool(["setxkbmap", "-layout", "us,ru"], quiet=True)
-        self.display = Display()
-
-    def start_buses(self):
-        with open(self.out / "dbus.log", "wb") as log:
-            bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1",
-                              f"--address=unix:path={self.work / 'bus'}"], stdout=subprocess.PIPE, stderr=log, text=True)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = first_line(bus.stdout, "dbus-daemon")
-        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
-        # The first question makes the session bus start the accessibility bus and its registry.
-        Atspi.set_timeout(WAIT * 1000, WAIT * 1000)
-        Atspi.init()
-        Atspi.get_desktop(0).get_child_count()
+        if self.args.lose_display:
+            self.lose_display()
+        else:
+            self.close()
 
     def start_program(self):
         folder = None
@@ -252,18 +218,14 @@ class Run:
             folder, home = self.work / "empty", self.work / "home"
             folder.mkdir()
             home.mkdir()
-            kept = ("DISPLAY", "XDG_RUNTIME_DIR", "ASAN_OPTIONS", "UBSAN_OPTIONS")
+            kept = ("DISPLAY", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS", "ASAN_OPTIONS", "UBSAN_OPTIONS")
             env = {name: os.environ[name] for name in kept if name in os.environ}
             env.update(PATH="/usr/bin:/bin", HOME=str(home), LANG="C.UTF-8", QT_QPA_PLATFORM="xcb")
-            if self.args.controls:
-                env["DBUS_SESSION_BUS_ADDRESS"] = os.environ["DBUS_SESSION_BUS_ADDRESS"]
         else:
             env = dict(os.environ, QT_QPA_PLATFORM="xcb")
-            for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
-                         "QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORMTHEME", "XAUTHORITY", "AT_SPI_BUS_ADDRESS"):
+            for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING",
+                         "QT_QPA_PLATFORMTHEME"):
                 env.pop(name, None)
-            if not self.args.controls:  # no session bus but the run's own
-                env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         if self.args.controls:  # without ALWAYS_ON Qt waits for a screen reader to announce itself
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         if self.args.scale != 1:
@@ -275,8 +237,8 @@ class Run:
             env["ASAN_OPTIONS"] = ":".join([*asan, "detect_leaks=1"])
             env["LSAN_OPTIONS"] = f"suppressions={self.args.suppressions.resolve()}:print_suppressions=1"
         with open(self.out / "stdout.txt", "wb") as stdout, open(self.out / "stderr.txt", "wb") as stderr:
-            self.program = self.start([os.path.abspath(self.args.exe)], env=env, cwd=folder, stdout=stdout,
-                                      stderr=stderr)
+            self.program = subprocess.Popen([os.path.abspath(self.args.exe)], env=env, cwd=folder,
+                                            stdin=subprocess.DEVNULL, stdout=stdout, stderr=stderr)
 
     def stderr(self):
         text = (self.out / "stderr.txt").read_text(errors="replace").strip()
@@ -357,18 +319,25 @@ class Run:
         print(f"xvfb_smoke: the keys changed {changed} pixels of the region {where}", flush=True)
 
     def check_controls(self):
+        """Each control as asked; the tree is read again until it holds them all, since what the keys
+        did reaches the screen reader when the program has handled them."""
         def application():
             desktop = Atspi.get_desktop(0)
             apps = (desktop.get_child_at_index(i) for i in range(desktop.get_child_count()))
             return next((a for a in apps if a and a.get_process_id() == self.program.pid), None)
 
-        tree = list(controls(self.poll("the program did not appear on the accessibility bus", application)))
-        missing = [c for c in self.args.controls if not any(r == c[0] and n == c[1] and c[2] <= s for r, n, s in tree)]
-        if missing:
-            wanted = "; ".join(f"{r}|{n}|{','.join(sorted(s))}".rstrip("|") for r, n, s in missing)
-            listed = "".join(f"\n  {r}|{n}|{','.join(sorted(s & {'focused', 'enabled', 'checked'}))}"
-                             for r, n, s in tree)
-            raise Failure(f"a screen reader does not find {wanted}; it reads:{listed}")
+        app = self.poll("the program did not appear on the accessibility bus", application)
+        deadline = time.monotonic() + WAIT
+        while True:
+            tree = list(controls(app))
+            if not (missing := [c for c in self.args.controls if not c.found_in(tree)]):
+                break
+            if time.monotonic() > deadline or self.program.poll() is not None:
+                shown = {"focused", "enabled", "checked"}.union(*(c.held | c.lacked for c in self.args.controls))
+                listed = "".join(f"\n  {r}|{n}|{','.join(sorted(s & shown))}" for r, n, s in tree)
+                raise Failure(f"a screen reader does not find {'; '.join(map(str, missing))} within {WAIT} s;"
+                              f" it reads:{listed}{self.stderr()}")
+            time.sleep(0.1)
         print(f"xvfb_smoke: a screen reader finds each of the {len(self.args.controls)} controls", flush=True)
 
     def check_fonts(self, package, pattern):
@@ -419,6 +388,37 @@ class Run:
             raise Failure(f"the program complained{self.stderr()}")
 
 
+    def lose_display(self):
+        """The X server ends under the running program, as when a session is cut off: the program
+        must end by itself with status 1, not by a signal (an abort would leave a core dump)."""
+        if self.program.poll() is not None:
+            raise Failure(f"the program ended before its display, with status {self.program.returncode}{self.stderr()}")
+        xvfb = int(os.environ["QUIZ_XVFB_PID"])
+        os.kill(xvfb, signal.SIGKILL)
+        gone_by = time.monotonic() + WAIT
+        while running(xvfb):
+            if time.monotonic() > gone_by:
+                raise Failure(f"the X server did not end within {WAIT} s")
+            time.sleep(0.05)
+        lost, ending = time.monotonic(), ENDING_WITH_LEAK_CHECK if self.args.suppressions else ENDING
+        try:
+            status = self.program.wait(ending)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program ran on for {ending} s without its display") from None
+        print(f"xvfb_smoke: the program ended {time.monotonic() - lost:.2f} s after its display, with status {status}",
+              flush=True)
+        if status != 1:
+            raise Failure(f"the program ended with status {status} when its display went away{self.stderr()}")
+
+
+def running(pid):
+    """Whether a process not our own child still runs: gone, or ended and waiting for its parent, it does not."""
+    try:
+        return Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[0] != "Z"
+    except (FileNotFoundError, ProcessLookupError, IndexError):
+        return False
+
+
 def stop(signum, _frame):
     raise Failure(f"took longer than {WHOLE_RUN} s" if signum == signal.SIGALRM else f"stopped by signal {signum}")
 
@@ -427,7 +427,7 @@ def main(argv):
     args, started = parse_args(argv), time.monotonic()
     for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGALRM):
         signal.signal(sig, stop)
-    signal.alarm(WHOLE_RUN)  # also ends a server that never says it is ready
+    signal.alarm(WHOLE_RUN)
     with tempfile.TemporaryDirectory(prefix="xvfb-smoke.") as work:
         run = Run(args, Path(work))
         try:
@@ -439,7 +439,7 @@ def main(argv):
             signal.alarm(0)
             for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
                 signal.signal(sig, signal.SIG_IGN)
-            run.end_all()
+            run.end()
     print(f"xvfb_smoke: PASS: {os.path.basename(args.exe)} in {time.monotonic() - started:.1f} s")
     return 0
 

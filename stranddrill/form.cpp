@@ -52,6 +52,8 @@ Form1::Form1() {
   Timer1 = {1, true};
 }
 
+// A draw leaves the focus where it is: in the answer box when the window
+// opens, on a clicked "Заново" after that.
 void Form1::Timer1_Timer() {
   // One tick per press of "Заново", whether the draw is refused or not.
   Timer1.Enabled = false;
@@ -66,7 +68,6 @@ void Form1::Timer1_Timer() {
   Text1.Text.clear();
   quizcore::Reseed();
   DrawStrand(*length);
-  Text1.SetFocus();
 }
 
 // The strand on the window is scored, whatever length Text2 holds by now.

@@ -1,4 +1,4 @@
-#include "window.h"
+#include "window.h"  // made by the build from cmake/program_window.h.in
 
 namespace stranddrill {
 

@@ -1,4 +1,4 @@
-#include "window.h"
+#include "window.h"  // made by the build from cmake/program_window.h.in
 
 #include <array>
 #include <cstddef>
@@ -48,6 +48,8 @@ int RowTop(std::size_t row) { return kFirstRowTop + kRowPitch * static_cast<int>
 // the header.
 // clang-format off
 Table WindowTable(Form1& f) {
+  // Text1(i) is the cell of formula i / 8 in row i % 8, so Text1(9), for one,
+  // stands at .At = {.Left = 3240, .Top = 2400, .Width = 615, .Height = 285}.
   auto cell = [&f](int index) {
     const auto i = static_cast<std::size_t>(index);
     const Column& column = kColumns[i / kRowCount];
@@ -58,14 +60,6 @@ Table WindowTable(Form1& f) {
                       .AccessibleName = column.Formula + U", строка " +
                                         std::u32string(1, U'1' + static_cast<char32_t>(row)) + U": " +
                                         kRowValues[row]};
-  };
-  auto rowCaption = [](int index, std::u32string caption) {
-    return LabelRow{.Name = "Label3", .Index = index,
-                    .At = {.Left = 120, .Top = RowTop(static_cast<std::size_t>(index)), .Width = 735, .Height = 255},
-                    .Caption = std::move(caption), .TabIndex = 9 - index};
-  };
-  auto line = [](std::string name, int index, int x1, int y1, int x2, int y2) {
-    return LineRow{.Name = std::move(name), .Index = index, .X1 = x1, .Y1 = y1, .X2 = x2, .Y2 = y2};
   };
   Table table{
       .Window = {.Caption = U"Test1", .ClientWidth = 10110, .ClientHeight = 6420,
@@ -84,42 +78,50 @@ Table WindowTable(Form1& f) {
                .TabIndex = 60, .Model = &f.Label9},
       LabelRow{.Name = "Label10", .At = {.Left = 4200, .Top = 5880, .Width = 495, .Height = 255},
                .TabIndex = 59, .Model = &f.Label10},
-      line("Line9", 5, 9240, 1320, 9240, 5640),
-      line("Line9", 4, 7920, 1320, 7920, 5640),
-      line("Line9", 3, 6840, 1320, 6840, 5640),
-      line("Line9", 2, 6120, 1320, 6120, 5640),
-      line("Line9", 1, 4560, 1320, 4560, 5640),
-      line("Line6", 4, 120, 4200, 9240, 4200),
-      line("Line6", 3, 120, 4680, 9240, 4680),
-      line("Line7", 1, 120, 5160, 9240, 5160),
-      line("Line8", 1, 120, 5640, 9240, 5640),
-      line("Line6", 1, 120, 2280, 9240, 2280),
-      line("Line6", 2, 120, 2760, 9240, 2760),
-      line("Line7", 0, 120, 3240, 9240, 3240),
-      line("Line8", 0, 120, 3720, 9240, 3720),
-      line("Line9", 0, 2520, 1320, 2520, 5640),
-      line("Line8", 2, 120, 1800, 9240, 1800),
-      line("Line2", -1, 120, 1320, 120, 5640),
-      line("Line3", -1, 360, 1320, 360, 5640),
-      line("Line4", -1, 600, 1440, 600, 5640),
-      line("Line5", -1, 840, 1320, 840, 5640),
-      rowCaption(0, U"  И  И   И "),
-      rowCaption(1, U"  Л  И   И"),
-      rowCaption(2, U"  И  Л   И"),
-      rowCaption(3, U"  Л  Л   И"),
-      rowCaption(4, U"  И  И   Л"),
-      rowCaption(5, U"  Л  И   Л"),
-      rowCaption(6, U"  И  Л   Л"),
-      rowCaption(7, U"  Л  Л   Л"),
+      LineRow{.Name = "Line9", .Index = 5, .X1 = 9240, .Y1 = 1320, .X2 = 9240, .Y2 = 5640},
+      LineRow{.Name = "Line9", .Index = 4, .X1 = 7920, .Y1 = 1320, .X2 = 7920, .Y2 = 5640},
+      LineRow{.Name = "Line9", .Index = 3, .X1 = 6840, .Y1 = 1320, .X2 = 6840, .Y2 = 5640},
+      LineRow{.Name = "Line9", .Index = 2, .X1 = 6120, .Y1 = 1320, .X2 = 6120, .Y2 = 5640},
+      LineRow{.Name = "Line9", .Index = 1, .X1 = 4560, .Y1 = 1320, .X2 = 4560, .Y2 = 5640},
+      LineRow{.Name = "Line6", .Index = 4, .X1 = 120, .Y1 = 4200, .X2 = 9240, .Y2 = 4200},
+      LineRow{.Name = "Line6", .Index = 3, .X1 = 120, .Y1 = 4680, .X2 = 9240, .Y2 = 4680},
+      LineRow{.Name = "Line7", .Index = 1, .X1 = 120, .Y1 = 5160, .X2 = 9240, .Y2 = 5160},
+      LineRow{.Name = "Line8", .Index = 1, .X1 = 120, .Y1 = 5640, .X2 = 9240, .Y2 = 5640},
+      LineRow{.Name = "Line6", .Index = 1, .X1 = 120, .Y1 = 2280, .X2 = 9240, .Y2 = 2280},
+      LineRow{.Name = "Line6", .Index = 2, .X1 = 120, .Y1 = 2760, .X2 = 9240, .Y2 = 2760},
+      LineRow{.Name = "Line7", .Index = 0, .X1 = 120, .Y1 = 3240, .X2 = 9240, .Y2 = 3240},
+      LineRow{.Name = "Line8", .Index = 0, .X1 = 120, .Y1 = 3720, .X2 = 9240, .Y2 = 3720},
+      LineRow{.Name = "Line9", .Index = 0, .X1 = 2520, .Y1 = 1320, .X2 = 2520, .Y2 = 5640},
+      LineRow{.Name = "Line8", .Index = 2, .X1 = 120, .Y1 = 1800, .X2 = 9240, .Y2 = 1800},
+      LineRow{.Name = "Line2", .X1 = 120, .Y1 = 1320, .X2 = 120, .Y2 = 5640},
+      LineRow{.Name = "Line3", .X1 = 360, .Y1 = 1320, .X2 = 360, .Y2 = 5640},
+      LineRow{.Name = "Line4", .X1 = 600, .Y1 = 1440, .X2 = 600, .Y2 = 5640},
+      LineRow{.Name = "Line5", .X1 = 840, .Y1 = 1320, .X2 = 840, .Y2 = 5640},
+      LabelRow{.Name = "Label3", .Index = 0, .At = {.Left = 120, .Top = 1920, .Width = 735, .Height = 255},
+               .Caption = U"  И  И   И ", .TabIndex = 9},
+      LabelRow{.Name = "Label3", .Index = 1, .At = {.Left = 120, .Top = 2400, .Width = 735, .Height = 255},
+               .Caption = U"  Л  И   И", .TabIndex = 8},
+      LabelRow{.Name = "Label3", .Index = 2, .At = {.Left = 120, .Top = 2880, .Width = 735, .Height = 255},
+               .Caption = U"  И  Л   И", .TabIndex = 7},
+      LabelRow{.Name = "Label3", .Index = 3, .At = {.Left = 120, .Top = 3360, .Width = 735, .Height = 255},
+               .Caption = U"  Л  Л   И", .TabIndex = 6},
+      LabelRow{.Name = "Label3", .Index = 4, .At = {.Left = 120, .Top = 3840, .Width = 735, .Height = 255},
+               .Caption = U"  И  И   Л", .TabIndex = 5},
+      LabelRow{.Name = "Label3", .Index = 5, .At = {.Left = 120, .Top = 4320, .Width = 735, .Height = 255},
+               .Caption = U"  Л  И   Л", .TabIndex = 4},
+      LabelRow{.Name = "Label3", .Index = 6, .At = {.Left = 120, .Top = 4800, .Width = 735, .Height = 255},
+               .Caption = U"  И  Л   Л", .TabIndex = 3},
+      LabelRow{.Name = "Label3", .Index = 7, .At = {.Left = 120, .Top = 5280, .Width = 735, .Height = 255},
+               .Caption = U"  Л  Л   Л", .TabIndex = 2},
       LabelRow{.Name = "Label1", .At = {.Left = 3360, .Top = 360, .Width = 3135, .Height = 615},
                .Caption = U"Логический тест.", .TabIndex = 1, .TextFont = kTitleFont},
-      line("Line1", -1, 120, 1320, 9240, 1320),
+      LineRow{.Name = "Line1", .X1 = 120, .Y1 = 1320, .X2 = 9240, .Y2 = 1320},
       // The first three heads and the A of the first formula are Latin capitals,
       // every other letter Cyrillic.
       LabelRow{.Name = "Label2", .At = {.Left = 120, .Top = 1440, .Width = 9015, .Height = 255},
                .Caption = U"  A   B   C   ((НЕ A)  И В) ИЛИ С     (НЕ А) И (НЕ В) И (НЕ С)      А ИЛИ  В ИЛИ С        НЕ В      (НЕ А) И А      В ИЛИ (НЕ В)",
                .TabIndex = 0},
-      line("Line6", 0, 120, 1800, 2760, 1800),
+      LineRow{.Name = "Line6", .Index = 0, .X1 = 120, .Y1 = 1800, .X2 = 2760, .Y2 = 1800},
   };
   rows.insert(rows.end(), rest.begin(), rest.end());
   return table;

@@ -13,16 +13,14 @@
 
 namespace arithdrill {
 
-class DrillTest : public ::testing::Test {
+class DrillTest : public quizcore::testing::SuppliedDrawTest<> {
  protected:
   void SetUp() override { quizcore::SetDecimalSeparator(U','); }
-  void TearDown() override { uniforms_.ExpectAllDrawn(); }
 
   // The uniform numbers that make the form draw exactly this example; the
   // operation code is supplied only where the mixed mode draws one.
   void SupplyExample(int a, int b) { SupplyOperands(uniforms_, a, b); }
   void SupplyExample(int a, int b, int code) { arithdrill::SupplyExample(uniforms_, a, b, code); }
-  int Drawn() const { return uniforms_.Drawn(); }
 
   // Starts a mixed-mode drill of the given minutes on an example " 3 X 7=".
   void StartDrill(Form1& form, const std::u32string& minutes) {
@@ -35,7 +33,6 @@ class DrillTest : public ::testing::Test {
     for (int i = 0; i < ticks; ++i) form.Timer1_Timer();
   }
 
-  quizcore::testing::SuppliedUniforms uniforms_;
   Form1 form_;
 };
 

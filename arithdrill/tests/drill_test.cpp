@@ -140,14 +140,17 @@ TEST_F(DrillTest, VeryLargeMinutesCountDownAsPlainTextWritesThem) {
   EXPECT_EQ(Flags(form_), kRunning);
 }
 
+// The start takes the lowest number, but a minute less is written as
+// -1,79769313486232E+308, which is past it and reads no more.
 TEST_F(DrillTest, MinutesUnreadableAtATickCloseTheDrill) {
-  StartDrill(form_, U"5");
-  form_.Label7.Caption = U"пять";
+  StartDrill(form_, U"-1,7976931348623157E+308");
+  ASSERT_EQ(Flags(form_), kRunning);
   form_.Timer1_Timer();
   EXPECT_EQ(Flags(form_), kIdle);
   EXPECT_EQ(form_.Label7.Caption, U"0");
   EXPECT_EQ(form_.Label4.Caption, U"0");
-  EXPECT_EQ(form_.Label8.Caption, U"Вы решили 0 примера из 0 , за время 5 минут");
+  EXPECT_EQ(form_.Label8.Caption,
+            U"Вы решили 0 примера из 0 , за время -1,7976931348623157E+308 минут");
 }
 
 }  // namespace

@@ -117,7 +117,10 @@ TEST_F(MinutesWindow, EveryStrangeTextIsRefusedOrMakesADrillThatEnds) {
         break;
       case Kind::RunsOut:
         ASSERT_TRUE(Running());
-        EXPECT_EQ(Shown("Label7"), typed.Text);  // the minutes as typed, until the first tick
+        // The minutes as typed, until the first tick: read whole, drawn as far
+        // as the label shows them.
+        EXPECT_EQ(AccessibleName(*Get("Label7")), typed.Text);
+        EXPECT_TRUE(typed.Text.startsWith(Shown("Label7"))) << Quoted(Shown("Label7"));
         Ticks(outcome.ticks - 1);
         EXPECT_TRUE(Running());
         Ticks(1);
@@ -125,9 +128,12 @@ TEST_F(MinutesWindow, EveryStrangeTextIsRefusedOrMakesADrillThatEnds) {
         EXPECT_TRUE(Get("Command1")->isEnabled());
         EXPECT_EQ(Shown("Label7"), "0");
         EXPECT_EQ(Shown("Label4"), "0");
-        EXPECT_TRUE(Shown("Label8") ==
-                    QStringLiteral("Вы решили 0 примера из 0 , за время ") + typed.Text + " минут")
-            << quizcore::window::testing::Quoted(Shown("Label8"));
+        {
+          const QString summary =
+              QStringLiteral("Вы решили 0 примера из 0 , за время ") + typed.Text + " минут";
+          EXPECT_TRUE(AccessibleName(*Get("Label8")) == summary);
+          EXPECT_TRUE(summary.startsWith(Shown("Label8"))) << Quoted(Shown("Label8"));
+        }
         break;
       case Kind::CountsDown:
         ASSERT_TRUE(Running());

@@ -45,10 +45,7 @@ std::string NameOf(const std::string& name, int index) {
 const std::vector<Member> kClock = {
     {"Label5", -1}, {"Label7", -1}, {"Label6", 1}, {"Label4", -1}, {"Label6", 0}};
 
-class DrillWindow : public FormWindowTest<Form1> {
- protected:
-  void TearDown() override { uniforms_.ExpectAllDrawn(); }
-
+class DrillWindow : public quizcore::testing::SuppliedDrawTest<FormWindowTest<Form1>> {
  public:
   bool Chosen(const std::string& option) {
     return qobject_cast<QRadioButton*>(Get(option))->isChecked();
@@ -81,8 +78,6 @@ class DrillWindow : public FormWindowTest<Form1> {
            Get("Command1")->isEnabled() && Get("Text2")->isEnabled() &&
            Get("Frame1")->isEnabled() && !window_->Timer("Timer1")->isActive();
   }
-
-  quizcore::testing::SuppliedUniforms uniforms_;
 };
 
 TEST_F(DrillWindow, ControlsStandAsLaidOut) {
@@ -363,7 +358,7 @@ TEST_F(DrillWindow, ScreenReadersHearTheCaptions) {
       {"Command1", -1, QAccessible::Button, "Начать"},
       {"Command2", -1, QAccessible::Button, "Ввести"},
       {"Label1", -1, QAccessible::StaticText, ""},
-      {"Text1", -1, QAccessible::EditableText, ""},
+      {"Text1", -1, QAccessible::EditableText, "Ответ"},  // no example asks for it yet
       {"Label8", -1, QAccessible::StaticText, ""},
   });
   EXPECT_EQ(AccessibleText(*Get("Text2")), "5");

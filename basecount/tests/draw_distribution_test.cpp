@@ -1,6 +1,7 @@
 // Over many problems the draws keep DrawWhole's shares: аденин and гуанин are
 // given half as often as тимин and цитозин, and the end values of the count
-// and the total come half as often as the values between them.
+// and of the total's half come half as often as the values between them. The
+// total is always even, so the other two nucleotides share it whole.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,7 +22,9 @@ struct Drawn {
 };
 
 // Reads back what a tick drew: the given nucleotide from the partner that row
-// 1 asks for, the count and the total from the two expected answers.
+// 1 asks for, the count and the total from the two expected answers (the
+// count twice over for the pair, each other nucleotide's count twice over for
+// the other pair).
 Drawn DrawnOn(const Form1& form) {
   static const std::map<std::u32string, int> givenByPartnerQuestion = {
       {U"Количество тимина=", 1},
@@ -33,7 +36,7 @@ Drawn DrawnOn(const Form1& form) {
   const double count = quizcore::TextToNumber(form.Text4.Text).value_or(-1);
   const double rest = quizcore::TextToNumber(form.Text5.Text).value_or(-1);
   return {given == givenByPartnerQuestion.end() ? 0 : given->second, static_cast<int>(count),
-          static_cast<int>(count + rest)};
+          static_cast<int>(2 * count + 2 * rest)};
 }
 
 Drawn NextProblem(Form1& form) {
@@ -52,33 +55,38 @@ TEST(DrawDistribution, EvenlySpreadUniformNumbersGiveEndValuesHalfAShare) {
   Form1 form;
   quizcore::testing::SuppliedUniforms uniforms;
 
-  // 1998 = 2 × 999 cells: one for each end of the count, two for each inner
-  // value; the given nucleotide draws from the same cells, 1998 / 6 = 333.
-  constexpr int kCountCells = 1998;
-  std::map<int, int> givenSeen, countSeen;
+  // 4488 = 3 × 2 × 748 cells: three for each end of the count, six for each
+  // inner value; the given nucleotide draws from the same cells, 4488 / 6 =
+  // 748. The total stays 1750, whatever the count.
+  constexpr int kCountCells = 4488;
+  std::map<int, int> givenSeen, countSeen, totalSeen;
   for (int cell = 0; cell < kCountCells; ++cell) {
     uniforms.Supply(Midpoint(cell, kCountCells));
     uniforms.Supply(Midpoint(cell, kCountCells));
-    uniforms.SupplyWhole(1750, 500, 1500);
+    uniforms.SupplyWhole(875, 250, 750);
     const Drawn drawn = NextProblem(form);
     ++givenSeen[drawn.given];
     ++countSeen[drawn.count];
+    ++totalSeen[drawn.total];
   }
-  EXPECT_EQ(givenSeen, (std::map<int, int>{{1, 333}, {2, 666}, {3, 666}, {4, 333}}));
-  std::map<int, int> countShares{{1, 1}, {1000, 1}};
-  for (int count = 2; count < 1000; ++count) countShares[count] = 2;
+  EXPECT_EQ(givenSeen, (std::map<int, int>{{1, 748}, {2, 1496}, {3, 1496}, {4, 748}}));
+  std::map<int, int> countShares{{1, 3}, {749, 3}};
+  for (int count = 2; count < 749; ++count) countShares[count] = 6;
   EXPECT_EQ(countSeen, countShares);
+  EXPECT_EQ(totalSeen, (std::map<int, int>{{1750, kCountCells}}));
 
-  constexpr int kTotalCells = 1000;
-  std::map<int, int> totalSeen;
+  // 500 = 2 × 250 cells: one for each end of the total's half, two for each
+  // inner value; no odd total comes at all.
+  constexpr int kTotalCells = 500;
+  totalSeen.clear();
   for (int cell = 0; cell < kTotalCells; ++cell) {
     uniforms.SupplyWhole(2, 3, 1);
-    uniforms.SupplyWhole(100, 999, 1);
+    uniforms.SupplyWhole(100, 748, 1);
     uniforms.Supply(Midpoint(cell, kTotalCells));
     ++totalSeen[NextProblem(form).total];
   }
   std::map<int, int> totalShares{{1500, 1}, {2000, 1}};
-  for (int total = 1501; total < 2000; ++total) totalShares[total] = 2;
+  for (int total = 1502; total < 2000; total += 2) totalShares[total] = 2;
   EXPECT_EQ(totalSeen, totalShares);
   uniforms.ExpectAllDrawn();
 }
@@ -97,8 +105,9 @@ TEST(DrawDistribution, PseudoRandomProblemsGiveEachNucleotideItsShare) {
   for (int i = 0; i < kProblems; ++i) {
     const Drawn drawn = NextProblem(form);
     ++givenSeen[drawn.given];
-    ASSERT_TRUE(drawn.count >= 1 && drawn.count <= 1000) << drawn.count;
-    ASSERT_TRUE(drawn.total >= 1500 && drawn.total <= 2000) << drawn.total;
+    ASSERT_TRUE(drawn.count >= 1 && drawn.count <= 749) << drawn.count;
+    ASSERT_TRUE(drawn.total >= 1500 && drawn.total <= 2000 && drawn.total % 2 == 0) << drawn.total;
+    ASSERT_GE(drawn.total, 2 * drawn.count + 2) << "no nucleotide is left for the other pair";
   }
   quizcore::SetUniformSource({});
 

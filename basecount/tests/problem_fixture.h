@@ -6,6 +6,7 @@
 #include <string>
 
 #include "form.h"
+#include "supplied_problem.h"
 #include "supplied_uniforms.h"
 #include "values.h"
 
@@ -13,22 +14,14 @@ namespace basecount {
 
 enum Given { kAdenine = 1, kThymine = 2, kCytosine = 3, kGuanine = 4 };
 
-class ProblemTest : public ::testing::Test {
+class ProblemTest : public quizcore::testing::SuppliedDrawTest<> {
  protected:
   // Whole numbers carry no separator, so the comma must not show anywhere.
   void SetUp() override { quizcore::SetDecimalSeparator(U','); }
-  void TearDown() override { uniforms_.ExpectAllDrawn(); }
-
-  // The three numbers of one problem, in the order a tick draws them.
-  void SupplyProblem(int given, int count, int total) {
-    uniforms_.SupplyWhole(given, 3, 1);
-    uniforms_.SupplyWhole(count, 999, 1);
-    uniforms_.SupplyWhole(total, 500, 1500);
-  }
 
   // Runs the tick that draws this problem.
   void ShowProblem(Form1& form, int given, int count, int total) {
-    SupplyProblem(given, count, total);
+    SupplyProblem(uniforms_, given, count, total);
     form.Timer1_Timer();
   }
 
@@ -37,8 +30,6 @@ class ProblemTest : public ::testing::Test {
     form.Text2.Text = std::move(row2);
     form.Text3.Text = std::move(row3);
   }
-
-  quizcore::testing::SuppliedUniforms uniforms_;
 };
 
 // Everything a handler may write, to tell what a handler changed.

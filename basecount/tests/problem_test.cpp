@@ -50,7 +50,7 @@ TEST_F(ProblemTest, SentenceWithTwoBlanksBeforeThePercentage) {
             U"ДНК. Найдите количество других нуклеотидов.");
   EXPECT_TRUE(LettersAreCyrillic(form.Label2.Caption));
   EXPECT_EQ(form.Text4.Text, U"123");
-  EXPECT_EQ(form.Text5.Text, U"1877");
+  EXPECT_EQ(form.Text5.Text, U"877");
 }
 
 struct QuestionsCase {
@@ -82,7 +82,7 @@ TEST_F(ProblemTest, GivenNucleotideDecidesOpeningAndQuestions) {
     }
     // The answers do not depend on which nucleotide is given.
     EXPECT_EQ(form.Text4.Text, U"500");
-    EXPECT_EQ(form.Text5.Text, U"1500");
+    EXPECT_EQ(form.Text5.Text, U"500");
   }
 }
 
@@ -93,17 +93,19 @@ struct NumbersCase {
 
 TEST_F(ProblemTest, CountAndPercentageInTheSentenceAndTheExpectedAnswers) {
   const std::vector<NumbersCase> cases = {
-      {1, 1500, U" 1", U" .0666666666666667", U"1", U"1499"},
-      {1, 2000, U" 1", U" .05", U"1", U"1999"},
-      {7, 1503, U" 7", U" .465735196274118", U"7", U"1496"},
-      {333, 1999, U" 333", U" 16.6583291645823", U"333", U"1666"},
-      {500, 2000, U" 500", U" 25", U"500", U"1500"},
-      {1000, 1500, U" 1000", U" 66.6666666666667", U"1000", U"500"},
-      {1000, 2000, U" 1000", U" 50", U"1000", U"1000"},
-      {999, 1501, U" 999", U" 66.5556295802798", U"999", U"502"},
+      // The smallest and the largest count for the smallest and the largest
+      // total: rows 2 and 3 expect from 1 to 999.
+      {1, 1500, U" 1", U" .0666666666666667", U"1", U"749"},
+      {749, 1500, U" 749", U" 49.9333333333333", U"749", U"1"},
+      {1, 2000, U" 1", U" .05", U"1", U"999"},
+      {749, 2000, U" 749", U" 37.45", U"749", U"251"},
+      {749, 1502, U" 749", U" 49.866844207723", U"749", U"2"},
+      {7, 1504, U" 7", U" .465425531914894", U"7", U"745"},
+      {333, 1998, U" 333", U" 16.6666666666667", U"333", U"666"},
+      {500, 2000, U" 500", U" 25", U"500", U"500"},
       // Dividing before multiplying by 100 decides the last digit here.
-      {1, 1544, U" 1", U" .0647668393782384", U"1", U"1543"},
-      {100, 1519, U" 100", U" 6.5832784726794", U"100", U"1419"},
+      {1, 1544, U" 1", U" .0647668393782384", U"1", U"771"},
+      {111, 1502, U" 111", U" 7.3901464713715", U"111", U"640"},
   };
   for (const char32_t separator : {U',', U'.'}) {
     quizcore::SetDecimalSeparator(separator);
@@ -123,15 +125,15 @@ TEST_F(ProblemTest, CountAndPercentageInTheSentenceAndTheExpectedAnswers) {
 TEST_F(ProblemTest, TickDrawsThreeNumbersClearsAnswersAndVerdictAndStopsTheTimer) {
   Form1 form;
   ShowProblem(form, kThymine, 40, 1600);
-  Answer(form, U"40", U"1560", U"x");
+  Answer(form, U"40", U"760", U"x");
   form.Command1_Click();
   ASSERT_EQ(form.Label10.Caption, U"Неверно");
 
   form.Command2_Click();
-  ShowProblem(form, kGuanine, 1000, 1500);
+  ShowProblem(form, kGuanine, 749, 1500);
   EXPECT_EQ(uniforms_.Drawn(), 6);
   EXPECT_EQ(ShownOn(form),
-            (Shown{.label2 = U"Количество гуанина- 1000" + kMiddle + U" 66.6666666666667" + kEnd,
+            (Shown{.label2 = U"Количество гуанина- 749" + kMiddle + U" 49.9333333333333" + kEnd,
                    .label4 = U"Количество цитозина=",
                    .label5 = U"Количество тимина=",
                    .label6 = U"Количество аденина",
@@ -139,8 +141,8 @@ TEST_F(ProblemTest, TickDrawsThreeNumbersClearsAnswersAndVerdictAndStopsTheTimer
                    .text1 = U"",
                    .text2 = U"",
                    .text3 = U"",
-                   .text4 = U"1000",
-                   .text5 = U"500",
+                   .text4 = U"749",
+                   .text5 = U"1",
                    .timer = false}));
 }
 

@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "audits.h"
 #include "form.h"
 #include "form_window.h"
 #include "form_window_test.h"
+#include "supplied_problem.h"
 #include "supplied_uniforms.h"
 #include "window_probe.h"
 
@@ -39,7 +41,7 @@ const std::vector<ExpectedControl>& Opening() {
   static const std::vector<ExpectedControl> rows = {
       {"Command2", -1, 3000, 1440, 975, 375, "Заного"},
       {"Command1", -1, 4080, 1440, 975, 375, "Ввести"},
-      {"Text5", -1, 1800, 3840, 1575, 285, "1877", false},
+      {"Text5", -1, 1800, 3840, 1575, 285, "877", false},
       {"Text4", -1, 1920, 4200, 1575, 285, "123", false},
       {"Text3", -1, 2160, 2760, 1695, 285, ""},
       {"Text2", -1, 2160, 2400, 1695, 285, ""},
@@ -58,15 +60,15 @@ const std::vector<ExpectedControl>& Opening() {
   return rows;
 }
 
-class CountWindow : public quizcore::window::testing::FormWindowTest<Form1> {
+class CountWindow
+    : public quizcore::testing::SuppliedDrawTest<quizcore::window::testing::FormWindowTest<Form1>> {
  protected:
   void SetUp() override {
-    SupplyProblem(1, 123, 2000);
+    SupplyProblem(uniforms_, 1, 123, 2000);
     Open();
     if (HasFatalFailure()) return;  // the table check or the showing failed
     WaitForProblem();
   }
-  void TearDown() override { uniforms_.ExpectAllDrawn(); }
 
   // The window before its first tick is what the first tick sees; every
   // click that reaches a handler is counted.
@@ -89,12 +91,6 @@ class CountWindow : public quizcore::window::testing::FormWindowTest<Form1> {
     }
   }
 
-  void SupplyProblem(int given, int count, int total) {
-    uniforms_.SupplyWhole(given, 3, 1);
-    uniforms_.SupplyWhole(count, 999, 1);
-    uniforms_.SupplyWhole(total, 500, 1500);
-  }
-
   // The timer of interval 1 draws the problem as soon as the window is idle.
   // QtTest's QTRY_ macros cannot fail a GoogleTest test, so the wait says itself.
   void WaitForProblem() {
@@ -103,7 +99,6 @@ class CountWindow : public quizcore::window::testing::FormWindowTest<Form1> {
 
   bool TimerRunning() { return window_->Timer("Timer1")->isActive(); }
 
-  quizcore::testing::SuppliedUniforms uniforms_;
   int ticks_ = 0;
   std::map<std::string, int> clicks_;
   std::map<std::string, QString> beforeFirstTick_;
@@ -154,7 +149,14 @@ TEST_F(CountWindow, HeadingsInTheLargeFontAndTheRestInTheDefault) {
     const QFont font = Get(row.Name)->font();
     EXPECT_EQ(font.family(), "Liberation Sans");
     EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");  // installed, not substituted
-    EXPECT_DOUBLE_EQ(font.pointSizeF(), heading ? 18 : 8);
+    if (row.Name == "Label1") {
+      // "Условие" is drawn a little smaller, so that its 18-point line fits
+      // its 25-pixel box.
+      EXPECT_GT(font.pointSizeF(), 16.5);
+      EXPECT_LT(font.pointSizeF(), 18);
+    } else {
+      EXPECT_DOUBLE_EQ(font.pointSizeF(), heading ? 18 : 8);
+    }
     EXPECT_EQ(font.weight(), QFont::Normal);
     EXPECT_FALSE(font.italic());
     EXPECT_FALSE(font.underline());
@@ -188,7 +190,7 @@ TEST_F(CountWindow, FocusStartsInRowOneAndTabPassesTheHiddenBoxes) {
 TEST_F(CountWindow, EnterInAnAnswerBoxPressesNoButton) {
   for (const char* box : {"Text1", "Text2", "Text3"}) {
     SCOPED_TRACE(box);
-    TypeInto(box, -1, box == std::string("Text1") ? "123" : "1877");
+    TypeInto(box, -1, box == std::string("Text1") ? "123" : "877");
     Press(Qt::Key_Return);
     Press(Qt::Key_Enter);
   }
@@ -202,15 +204,16 @@ TEST_F(CountWindow, APupilAnswersWithKeysAndTheMouseAndAsksForTheNextProblem) {
   // Row by row with Tab, as typed.
   QTest::keyClicks(QApplication::focusWidget(), "123");
   Press(Qt::Key_Tab);
-  QTest::keyClicks(QApplication::focusWidget(), "1877");
+  QTest::keyClicks(QApplication::focusWidget(), "877");
   Press(Qt::Key_Tab);
-  QTest::keyClicks(QApplication::focusWidget(), "1877");
+  QTest::keyClicks(QApplication::focusWidget(), "877");
   Click("Command1");
   EXPECT_EQ(Shown("Label10"), "Верно");
   EXPECT_EQ(FocusedName(), "Command1");
 
-  // One row wrong; "Ввести" pressed with the space bar this time.
-  TypeInto("Text3", -1, "877");
+  // One row wrong, all but the given nucleotide; "Ввести" pressed with the
+  // space bar this time.
+  TypeInto("Text3", -1, "1877");
   TabChain(*window_, 1);
   ASSERT_EQ(FocusedName(), "Command1");
   Press(Qt::Key_Space);
@@ -218,10 +221,10 @@ TEST_F(CountWindow, APupilAnswersWithKeysAndTheMouseAndAsksForTheNextProblem) {
   EXPECT_EQ(clicks_["Command1"], 2);
 
   // "Заного": the old problem stays until the tick, which brings the next.
-  SupplyProblem(2, 1000, 1500);
+  SupplyProblem(uniforms_, 2, 749, 1500);
   Click("Command2");
   EXPECT_EQ(clicks_["Command2"], 1);
-  const QString next = "Количество тимина- 1000" + kMiddle + " 66.6666666666667" + kEnd;
+  const QString next = "Количество тимина- 749" + kMiddle + " 49.9333333333333" + kEnd;
   EXPECT_TRUE(QTest::qWaitFor([&] { return Shown("Label2") == next; }, 2000))
       << Shown("Label2").toStdString();
   EXPECT_EQ(ticks_, 2);
@@ -233,13 +236,13 @@ TEST_F(CountWindow, APupilAnswersWithKeysAndTheMouseAndAsksForTheNextProblem) {
                                                               {"Text2", ""},
                                                               {"Text3", ""},
                                                               {"Label10", ""},
-                                                              {"Text4", "1000"},
-                                                              {"Text5", "500"}};
+                                                              {"Text4", "749"},
+                                                              {"Text5", "1"}};
   for (const auto& [name, text] : shown) EXPECT_EQ(Shown(name), text) << name;
 
-  TypeInto("Text1", -1, "1000");
-  TypeInto("Text2", -1, "500");
-  TypeInto("Text3", -1, "500");
+  TypeInto("Text1", -1, "749");
+  TypeInto("Text2", -1, "1");
+  TypeInto("Text3", -1, "1");
   Click("Command1");
   EXPECT_EQ(Shown("Label10"), "Верно");
 }
@@ -268,7 +271,7 @@ TEST_F(CountWindow, EveryVisibleControlTellsAScreenReaderWhatItIs) {
   TypeInto("Text1", -1, "1");
   Click("Command1");
   EXPECT_EQ(AccessibleName(*Get("Label10")), "Неверно");
-  SupplyProblem(4, 7, 1503);
+  SupplyProblem(uniforms_, 4, 7, 1504);
   Click("Command2");
   WaitForProblem();
   const std::map<std::string, QString> nextNames = {{"Text1", "Количество цитозина="},
@@ -276,25 +279,23 @@ TEST_F(CountWindow, EveryVisibleControlTellsAScreenReaderWhatItIs) {
                                                     {"Text3", "Количество аденина"}};
   for (const auto& [name, question] : nextNames) EXPECT_EQ(AccessibleName(*Get(name)), question);
   EXPECT_EQ(AccessibleName(*Get("Label2")),
-            "Количество гуанина- 7" + kMiddle + " .465735196274118" + kEnd);
+            "Количество гуанина- 7" + kMiddle + " .465425531914894" + kEnd);
 }
 
-// The longest sentence: the longest opening, a four-digit count and a
+// The longest sentence: the longest opening, a three-digit count and a
 // percentage of fifteen digits.
 TEST_F(CountWindow, TheLongestSentenceWrapsAtWordsAndFitsItsLabelWhole) {
-  SupplyProblem(3, 1000, 1501);
+  SupplyProblem(uniforms_, 3, 749, 1504);
   Click("Command2");
   WaitForProblem();
-  const QString sentence = "Количество цитозина- 1000" + kMiddle + " 66.6222518321119" + kEnd;
+  const QString sentence = "Количество цитозина- 749" + kMiddle + " 49.8005319148936" + kEnd;
   auto* label = qobject_cast<QLabel*>(Get("Label2"));
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text(), sentence);
+  EXPECT_EQ(Shown("Label2"), sentence);
   EXPECT_EQ(AccessibleName(*label), sentence);
-  EXPECT_TRUE(label->wordWrap());
-  EXPECT_LE(label->heightForWidth(label->width()), label->height())
-      << "the wrapped sentence needs more than the label's height";
-  // Wrapped, it takes more than one line.
-  EXPECT_GT(label->heightForWidth(label->width()), 2 * label->fontMetrics().height());
+  EXPECT_EQ(FitProblems(*window_), std::vector<std::string>{});
+  // It takes three lines.
+  EXPECT_EQ(label->text().count(QChar::LineSeparator), 2);
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "mixed_strand.h"
+
 namespace dna_builder {
 namespace {
+
+using quizcore::testing::MixedStrand;
 
 // Written as code points so that a Latin look-alike anywhere fails the tests.
 constexpr char32_t kC = U'\u0426';  // Ц
@@ -29,17 +33,6 @@ void ClickStrand(Form1& form, const std::u32string& strand) {
 std::u32string WithTAsU(std::u32string strand) {
   for (char32_t& letter : strand) {
     if (letter == kT) letter = kU;
-  }
-  return strand;
-}
-
-// A strand of all four letters in no repeating order.
-std::u32string MixedStrand(std::size_t length) {
-  std::u32string strand;
-  unsigned state = 12345;
-  for (std::size_t i = 0; i < length; ++i) {
-    state = state * 1103515245u + 12345u;
-    strand.push_back(kButtonLetters[(state >> 16) % 4]);
   }
   return strand;
 }

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "narrow_text.h"
 #include "values.h"
 
 namespace formulatest {
 namespace {
+
+using quizcore::testing::Narrow;
 
 using Answers = std::array<std::u32string, kQuestionCount>;
 
@@ -26,12 +29,6 @@ const Answers kRight = {
 // Another question's right answer: wrong here, and wrong by a shifted key too.
 // The shift of 2 keeps the equal keys of boxes 5 and 6 apart.
 std::u32string OtherQuestionsAnswer(std::size_t box) { return kRight[(box + 2) % kQuestionCount]; }
-
-std::string Narrow(const std::u32string& text) {
-  std::string out;
-  for (char32_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
-  return out;
-}
 
 class FormTest : public ::testing::Test {
  protected:

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Builds the suite's Debian package with CPack and checks it as a newcomer
-# will meet it: lintian finds no error (and nothing overridden but the one
-# override the package ships), the control fields name the suite, its
-# section and version, the libraries the executables need and the fonts and
-# plugin they load; apt can install it here; and it holds exactly the tree
+# will meet it: lintian, pedantic and with its information tags, reports
+# nothing but the one override the package ships; every program is hardened
+# as Debian's build flags harden it; the control fields name the suite, its
+# section and version, the libraries the executables need and the fonts,
+# plugin and translation they load; apt can install it here; and it holds exactly the tree
 # that `cmake --install` puts under /usr, every entry owned by root.
 #
-# Usage: deb.sh BUILD_DIR WORK_DIR STAGING_ROOT VERSION
+# Usage: deb.sh BUILD_DIR WORK_DIR STAGING_ROOT VERSION BUILD_FLAGS
 #   STAGING_ROOT: the build installed with DESTDIR=STAGING_ROOT and prefix /usr
+#   BUILD_FLAGS: debian when the build has Debian's flags (QUIZ_DEBIAN_BUILDFLAGS),
+#     other when it has not (the sanitizers' Debug build): its package is
+#     then checked for everything but its hardening
 set -euo pipefail
 
 me=deb
@@ -15,11 +19,11 @@ fail() {
   echo "$me: FAIL: $*" >&2
   exit 1
 }
-(($# == 4)) || {
-  echo "usage: $me BUILD_DIR WORK_DIR STAGING_ROOT VERSION" >&2
+(($# == 5)) && [[ "$5" == debian || "$5" == other ]] || {
+  echo "usage: $me BUILD_DIR WORK_DIR STAGING_ROOT VERSION debian|other" >&2
   exit 2
 }
-build=$1 work=$2 root=$3 version=$4
+build=$1 work=$2 root=$3 version=$4 flags=$5
 export LC_ALL=C.UTF-8
 
 rm -rf "$work"
@@ -30,15 +34,31 @@ deb="$work/quizsuite_${version}_$(dpkg --print-architecture).deb"
 [[ -f "$deb" ]] || fail "no $deb; cpack made: $(ls "$work")"
 
 # --- lintian -----------------------------------------------------------------
-lintian_out=$(lintian --pedantic --show-overrides "$deb" 2>&1) || true
+# Its status says nothing here: an override shown makes it 2.
+lintian_out=$(lintian --pedantic --display-info --show-overrides "$deb" 2>"$work/lintian.stderr") || true
 echo "$lintian_out"
-if grep -qE '^E: ' <<<"$lintian_out"; then
-  fail "lintian reports errors"
+tags=$(grep -E '^[A-Z]: ' <<<"$lintian_out" | grep -v '^N: ') || true
+if [[ "$flags" == other ]]; then
+  tags=$(grep -vE '^[A-Z]: quizsuite: hardening-' <<<"$tags") || true
 fi
-if grep -E '^O: ' <<<"$lintian_out" | grep -vqE '^O: quizsuite: file-name-in-PATH-is-not-ASCII '; then
-  fail "lintian overrides more than the non-ASCII program name"
+override='^O: quizsuite: file-name-in-PATH-is-not-ASCII \[usr/bin/[^/]+\]$'
+if [[ "$(grep -cE "$override" <<<"$tags")" != 1 ]] || grep -vqE "$override" <<<"$tags"; then
+  fail "lintian reports more or less than the one override:"$'\n'"$tags"$'\n'"$(cat "$work/lintian.stderr")"
 fi
-lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian --fail-on error fails"
+
+# --- hardening -----------------------------------------------------------------
+# Debian 12's dpkg-buildflags turns on no control-flow protection
+# (-fcf-protection), so hardening-check is not asked for it.
+if [[ "$flags" == debian ]]; then
+  dpkg-deb -x "$deb" "$work/unpacked"
+  programs=("$work"/unpacked/usr/bin/*)
+  [[ -f "${programs[0]}" ]] || fail "no programs in usr/bin"
+  hardening=$(hardening-check --nocfprotection "${programs[@]}" 2>&1) ||
+    fail "hardening-check finds a program not hardened:"$'\n'"$hardening"
+  echo "$hardening"
+else
+  echo "$me: a build without Debian's flags: its hardening is not checked"
+fi
 
 # --- control fields ----------------------------------------------------------
 field() {
@@ -51,7 +71,7 @@ done
 description=$(field Description)
 (($(wc -l <<<"$description") >= 2)) || fail "Description has no long description: $description"
 depends=$(field Depends)
-for package in fonts-liberation2 fonts-urw-base35 libqt6svg6 libqt6widgets6 libc6; do
+for package in fonts-liberation2 fonts-urw-base35 libqt6svg6 qt6-translations-l10n libqt6widgets6 libc6; do
   [[ ", $depends," =~ ,\ $package[\ ,] ]] || fail "Depends lacks $package: $depends"
 done
 echo "$me: Depends: $depends"

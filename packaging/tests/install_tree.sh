@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build twice, into a prefix of its own and, as the package
 # does, into a staging root with the prefix /usr, and checks that exactly the
-# suite's files are installed: each program's executable, desktop entry, icon
-# and metainfo, and the package's copyright, changelog and lintian overrides.
+# suite's files are installed: each program's executable, desktop entry, icon,
+# metainfo and manual pages (English and Russian), and the package's
+# copyright, changelog and lintian overrides.
 # A library, header or test program installed by some target, or a file
 # installed to an absolute path outside the prefix, fails the check.
 #
@@ -39,7 +40,8 @@ for program; do
   exe=${program%%:*} id=${program#*:}
   executables+=("bin/$exe")
   expected+=("bin/$exe" "share/applications/$id.desktop"
-    "share/icons/hicolor/scalable/apps/$id.svg" "share/metainfo/$id.metainfo.xml")
+    "share/icons/hicolor/scalable/apps/$id.svg" "share/metainfo/$id.metainfo.xml"
+    "share/man/man1/$exe.1.gz" "share/man/ru/man1/$exe.1.gz")
 done
 
 listing() {

@@ -1,6 +1,8 @@
 #pragma once
 // Tests of drawn exercises supply the uniform numbers themselves, so that the
 // exercises are known in advance and every draw is accounted for.
+#include <gtest/gtest.h>
+
 #include <deque>
 
 namespace quizcore::testing {
@@ -27,6 +29,22 @@ class SuppliedUniforms {
 
   std::deque<float> supplied_;
   int drawn_ = 0;
+};
+
+// The fixture of a test whose draws come from the numbers it supplies to
+// uniforms_: by the end of each test, every one must have been drawn. It
+// extends Base, a window test's fixture for one.
+template <typename Base = ::testing::Test>
+class SuppliedDrawTest : public Base {
+ protected:
+  void TearDown() override {
+    uniforms_.ExpectAllDrawn();
+    Base::TearDown();
+  }
+
+  int Drawn() const { return uniforms_.Drawn(); }
+
+  SuppliedUniforms uniforms_;
 };
 
 }  // namespace quizcore::testing

@@ -12,16 +12,6 @@ namespace {
 
 constexpr char kDrawingOnly[] = "quizDrawingOnly";
 
-// A screen reader reads a single '&' of a caption as the key it marks.
-QString WithoutMnemonic(const QString& caption) {
-  QString read;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
-    read += caption[i];
-  }
-  return read;
-}
-
 // The window, which a screen reader announces as a window by its title, or a
 // frame, which it reads by its caption: its children as a screen reader meets
 // them, in the order Qt would list them, without the drawing.
@@ -74,6 +64,15 @@ QAccessibleInterface* ControlsOnlyFactory(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+QString WithoutMnemonic(const QString& caption) {
+  QString read;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    read += caption[i];
+  }
+  return read;
+}
 
 void MarkAsDrawingOnly(QWidget& widget) { widget.setProperty(kDrawingOnly, true); }
 

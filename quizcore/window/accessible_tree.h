@@ -6,6 +6,11 @@
 
 namespace quizcore::window {
 
+// What a screen reader reads of a caption: a single '&' marks the key and is
+// not read, "&&" reads as one '&'. Qt reads buttons' captions so itself; the
+// window's frames read theirs through this.
+QString WithoutMnemonic(const QString& caption);
+
 void MarkAsDrawingOnly(QWidget& widget);
 bool IsDrawingOnly(const QWidget& widget);
 

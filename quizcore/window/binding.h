@@ -37,6 +37,9 @@ class ShownCheck {
   virtual void Text(const char* property, const QString& shown, const QString& model) = 0;
   virtual void Flag(const char* property, bool shown, bool model) = 0;
   virtual void Number(const char* property, long long shown, long long model) = 0;
+  // A label's caption drawn in lines: the check reads the lines back against
+  // `caption`, which they must show broken at blanks only.
+  virtual void Lines(const char* property, const CaptionLabel& label, const QString& caption) = 0;
 
  protected:
   ~ShownCheck() = default;

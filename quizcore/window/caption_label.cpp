@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "caption_fit.h"
 #include "qt_text.h"
 
 namespace quizcore::window {
@@ -34,12 +35,22 @@ QAccessibleInterface* CaptionAccessibleFactory(const QString&, QObject* object) 
 
 }  // namespace
 
-CaptionLabel::CaptionLabel(Overflow shown, QWidget* parent) : QLabel(parent), shown_(shown) {
+CaptionLabel::CaptionLabel(Overflow shown, QWidget* parent)
+    : QLabel(parent), shown_(shown), stored_(DefaultFont()) {
   static std::once_flag installed;
   std::call_once(installed, [] { QAccessible::installFactory(CaptionAccessibleFactory); });
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setWordWrap(shown_ == Overflow::ClipEnd);
+  // The label breaks its lines itself: the toolkit would break a number
+  // after its comma.
+  setWordWrap(false);
+  setFont(ToQFont(stored_));
+}
+
+void CaptionLabel::SetStoredFont(const Font& font) {
+  stored_ = font;
+  setFont(ToQFont(stored_));
+  if (shown_ == Overflow::ClipEnd && !first_) ShowInLines();
 }
 
 void CaptionLabel::SetCaption(const std::u32string& caption) {
@@ -48,7 +59,7 @@ void CaptionLabel::SetCaption(const std::u32string& caption) {
   if (first_) {
     ShowFromFirst();
   } else if (shown_ == Overflow::ClipEnd) {
-    setText(ToQString(caption_));
+    ShowInLines();
   } else {
     ShowFitted();
   }
@@ -64,14 +75,22 @@ void CaptionLabel::resizeEvent(QResizeEvent* event) {
     ShowFromFirst();
   } else if (shown_ == Overflow::ShowEnd) {
     ShowFitted();
+  } else {
+    ShowInLines();
   }
 }
 
 void CaptionLabel::ShowFrom(std::size_t first) {
   if (first_ == first) return;
   first_ = first;
-  setWordWrap(false);
+  setFont(ToQFont(stored_));
   ShowFromFirst();
+}
+
+void CaptionLabel::ShowInLines() {
+  FittedCaption fitted = FitCaption(caption_, stored_, contentsRect().size(), this);
+  if (fitted.Font != font()) setFont(fitted.Font);
+  if (fitted.Shown != text()) setText(fitted.Shown);
 }
 
 // Only what can fit is handed to the label, so a strand of any length costs

@@ -1,13 +1,15 @@
 #pragma once
-// A label that shows its caption as the stored labels did: wrapped at word
-// boundaries, blanks kept, top-left; or, for a one-line strand, its newest end
-// or the part from a given letter on. A screen reader always reads the whole
-// caption.
+// A label that shows its caption as the stored labels did: broken into lines
+// at blanks only, blanks kept, top-left, in the stored font's widths and
+// condensed to fit its box (caption_fit.h); or, for a one-line strand, its
+// newest end or the part from a given letter on. A screen reader always reads
+// the whole caption.
 #include <QLabel>
 #include <cstddef>
 #include <optional>
 #include <string>
 
+#include "fonts.h"
 #include "table.h"
 
 namespace quizcore::window {
@@ -16,9 +18,17 @@ class CaptionLabel : public QLabel {
  public:
   CaptionLabel(Overflow shown, QWidget* parent);
 
+  // The stored font the caption is drawn for; the label draws in its
+  // installed stand-in.
+  void SetStoredFont(const Font& font);
+
   // Shows the caption if it differs from the one on show.
   void SetCaption(const std::u32string& caption);
   const std::u32string& Caption() const { return caption_; }
+
+  // Whether it shows one line of a strand (its end, or from a character on)
+  // rather than its caption in lines.
+  bool ShowsOneLine() const { return shown_ != Overflow::ClipEnd || first_.has_value(); }
 
   // From now on shows one line of the caption from the character at `first`
   // (counted from 0), as much as fits; a caption shorter than that shows
@@ -31,8 +41,10 @@ class CaptionLabel : public QLabel {
  private:
   void ShowFitted();
   void ShowFromFirst();
+  void ShowInLines();
 
   Overflow shown_;
+  Font stored_;
   std::u32string caption_;
   std::optional<std::size_t> first_;  // set while the label shows from a character
 };

@@ -25,6 +25,7 @@ LabelBinding::LabelBinding(const LabelRow& row, QWidget& container, const Delive
       row_(row),
       label_(new CaptionLabel(row.Shown, &container)) {
   Place(*label_, row_);
+  label_->SetStoredFont(row_.TextFont.value_or(DefaultFont()));
   // Labels paint their background, so a label drawn over another hides what
   // lies beneath it.
   label_->setAutoFillBackground(true);
@@ -51,7 +52,7 @@ const std::u32string& LabelBinding::Caption() const {
   return row_.Model ? row_.Model->Caption : row_.Caption;
 }
 
-QString LabelBinding::Shown() const { return label_->text(); }
+QString LabelBinding::Shown() const { return QString(label_->text()).remove(QChar::LineSeparator); }
 
 std::vector<QString> LabelBinding::Texts() const {
   return {label_->text(), ToQString(label_->Caption())};
@@ -67,7 +68,7 @@ void LabelBinding::CheckShown(ShownCheck& check) const {
       check.Text("Caption (drawn part)", label_->text(), caption);
     }
   } else if (row_.Shown == Overflow::ClipEnd) {
-    check.Text("Caption (drawn)", label_->text(), caption);
+    check.Lines("Caption (drawn lines)", *label_, caption);
   } else if (!ShowsEndOf(label_->text(), caption)) {
     check.Text("Caption (drawn end)", label_->text(), caption);
   }

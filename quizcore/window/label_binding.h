@@ -1,5 +1,6 @@
 #pragma once
-// A label: its caption wrapped at words in its box, or one line of a strand;
+// A label: its caption in lines broken at blanks, condensed to fit its box,
+// or one line of a strand;
 // a caption that a handler changes, or a label it shows and hides, lives in
 // the model.
 #include "binding.h"

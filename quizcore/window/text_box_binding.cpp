@@ -51,11 +51,11 @@ void TextBoxBinding::Show() {
 }
 
 // A box is called by the caption of the label that asks for it, whatever that
-// label shows now.
+// label shows now; while that caption is empty, by the box's own name.
 void TextBoxBinding::NameByAskingLabel() {
   if (!askedBy_ || named_ == askedBy_->Caption()) return;
   named_ = askedBy_->Caption();
-  edit_->setAccessibleName(ToQString(*named_));
+  edit_->setAccessibleName(named_->empty() ? ToQString(row_.AccessibleName) : ToQString(*named_));
 }
 
 void TextBoxBinding::KeyPress(int keyAscii) {

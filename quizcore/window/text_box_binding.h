@@ -1,7 +1,8 @@
 #pragma once
 // A text box: one line without a length limit of its own, whose text is the
 // model's as the pupil types or pastes; a screen reader calls it by the
-// caption of the label that asks for it, or by a name of its own.
+// caption of the label that asks for it while that caption is not empty, or
+// else by a name of its own.
 #include <QLineEdit>
 #include <memory>
 #include <optional>

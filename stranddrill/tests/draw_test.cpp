@@ -50,14 +50,16 @@ TEST_F(DrillTest, DrawnNumbersOneToFourAreTheFourLettersInOrder) {
   EXPECT_EQ(form.Label2.Caption, (std::u32string{U'\u0426', U'\u0413', U'\u0410', U'\u0422'}));
 }
 
-TEST_F(DrillTest, FirstTickDrawsThirtyLettersStopsTheTimerAndFocusesTheAnswer) {
+// A draw moves no focus: the window opens with it in the answer box, and a
+// clicked "Заново" keeps it.
+TEST_F(DrillTest, FirstTickDrawsThirtyLettersStopsTheTimerAndLeavesTheFocus) {
   Form1 form;
   SupplyStrand(kStrand);
   form.Timer1_Timer();
   EXPECT_EQ(form.Label2.Caption, kStrand);
   EXPECT_EQ(Drawn(), 30);
   EXPECT_FALSE(form.Timer1.Enabled);
-  EXPECT_TRUE(form.Text1.FocusRequested);
+  EXPECT_FALSE(form.Text1.FocusRequested);
   EXPECT_FALSE(form.Text2.FocusRequested);
   EXPECT_EQ(form.Text2.Text, U"30");
 }
@@ -82,7 +84,8 @@ TEST_F(DrillTest, NewStrandEmptiesTheAnswerAndTheResultAndUsesTheLengthAtTheTick
   EXPECT_EQ(form.Text1.Text, U"");
   EXPECT_EQ(form.Label4.Caption, U"");
   EXPECT_FALSE(form.Timer1.Enabled);
-  EXPECT_TRUE(form.Text1.FocusRequested);
+  EXPECT_FALSE(form.Text1.FocusRequested);
+  EXPECT_FALSE(form.Text2.FocusRequested);
 }
 
 struct LengthCase {
@@ -108,7 +111,8 @@ TEST_F(DrillTest, DrawsTheWholePartOfEveryLengthFromAboveZeroToTheLongest) {
     EXPECT_EQ(form.Label2.Caption, strand);
     EXPECT_EQ(form.Label4.Caption, U"");
     EXPECT_FALSE(form.Timer1.Enabled);
-    EXPECT_TRUE(form.Text1.FocusRequested);
+    EXPECT_FALSE(form.Text1.FocusRequested);
+    EXPECT_FALSE(form.Text2.FocusRequested);
   }
 }
 

@@ -12,10 +12,9 @@
 
 namespace stranddrill {
 
-class DrillTest : public ::testing::Test {
+class DrillTest : public quizcore::testing::SuppliedDrawTest<> {
  protected:
   void SetUp() override { quizcore::SetDecimalSeparator(U','); }
-  void TearDown() override { uniforms_.ExpectAllDrawn(); }
 
   void SupplyStrand(const std::u32string& strand) { stranddrill::SupplyStrand(uniforms_, strand); }
 
@@ -25,10 +24,6 @@ class DrillTest : public ::testing::Test {
     form.Timer1_Timer();
     form.Text1.FocusRequested = false;
   }
-
-  int Drawn() const { return uniforms_.Drawn(); }
-
-  quizcore::testing::SuppliedUniforms uniforms_;
 };
 
 }  // namespace stranddrill

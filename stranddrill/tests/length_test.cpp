@@ -111,7 +111,7 @@ TEST_F(LengthWindow, EveryStrangeTextIsRefusedOrDrawsItsWholePart) {
       EXPECT_EQ(strand.find_first_not_of(U'А'), std::u32string::npos);  // what 0,5 draws
       EXPECT_EQ(Shown("Label4"), "");
       EXPECT_EQ(Shown("Text1"), "");
-      EXPECT_EQ(FocusedName(), "Text1");
+      EXPECT_EQ(FocusedName(), "Command2");
     }
     Timed("Проверка", [&] { Click("Command1"); });
     EXPECT_TRUE(Shown("Label4").startsWith(QStringLiteral("Верно "))) << Quoted(Shown("Label4"));

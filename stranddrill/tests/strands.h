@@ -2,9 +2,9 @@
 // Strands the tests draw, and the uniform numbers that make the form draw them.
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <string>
 
+#include "mixed_strand.h"
 #include "supplied_uniforms.h"
 
 namespace stranddrill {
@@ -19,19 +19,9 @@ inline constexpr char32_t kT = U'\u0422';  // Т
 inline const std::u32string kStrand = U"ТЦГАГЦАЦАТЦАГЦГЦТАТАЦТЦГТГТЦАТ";
 inline const std::u32string kComplement = U"АГЦТЦГТГТАГТЦГЦГАТАТГАГЦАЦАГТА";
 
-// A strand of the given length in no repeating order.
-inline std::u32string MixedStrand(std::size_t length) {
-  const std::u32string letters{kC, kG, kA, kT};
-  std::u32string strand;
-  unsigned state = 2024;
-  for (std::size_t i = 0; i < length; ++i) {
-    state = state * 1103515245u + 12345u;
-    strand.push_back(letters[(state >> 16) % 4]);
-  }
-  return strand;
-}
+using quizcore::testing::MixedStrand;
 
-// Its complement, letter by letter.
+// The complement of a strand, letter by letter.
 inline std::u32string ComplementOfStrand(const std::u32string& strand) {
   const std::u32string letters{kC, kG, kA, kT};
   const std::u32string pairs{kG, kC, kT, kA};

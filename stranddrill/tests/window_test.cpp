@@ -41,7 +41,8 @@ bool Eventually(Condition condition) {
   return QTest::qWaitFor(condition, 5000);
 }
 
-class DrillWindow : public quizcore::window::testing::FormWindowTest<Form1> {
+class DrillWindow
+    : public quizcore::testing::SuppliedDrawTest<quizcore::window::testing::FormWindowTest<Form1>> {
  protected:
   // The timer's first tick draws kStrand as soon as the window is idle.
   void SetUp() override {
@@ -49,8 +50,6 @@ class DrillWindow : public quizcore::window::testing::FormWindowTest<Form1> {
     Open();
     ASSERT_TRUE(Eventually([&] { return Shown("Label2") == Q(kStrand); }));
   }
-  void TearDown() override { uniforms_.ExpectAllDrawn(); }
-
   // "Заново" and the tick it brings, drawing this strand.
   void NewStrand(const std::u32string& strand) {
     SupplyStrand(uniforms_, strand);
@@ -58,8 +57,6 @@ class DrillWindow : public quizcore::window::testing::FormWindowTest<Form1> {
     ASSERT_TRUE(Eventually([&] { return !window_->Timer("Timer1")->isActive(); }));
     ASSERT_EQ(Shown("Label2"), Q(strand).left(Shown("Label2").size()));
   }
-
-  quizcore::testing::SuppliedUniforms uniforms_;
 };
 
 // The controls in stored order, as the pupil finds them after the first tick.
@@ -154,8 +151,9 @@ TEST_F(DrillWindow, DrillWithKeysAndClicks) {
   EXPECT_EQ(Shown("Label4"), "Верно 100%. Ваша отценка: 5");
   EXPECT_EQ(FocusedName(), "Command1");
 
-  // "Заново" from the keyboard: a new strand, the answer and result emptied,
-  // the focus back in the answer box.
+  // "Заново" from the keyboard: a new strand, the answer and result emptied;
+  // the focus stays on the button, and Tab goes on to the length box and from
+  // there to the answer box.
   const std::u32string second = MixedStrand(30);
   SupplyStrand(uniforms_, second);
   Press(Qt::Key_Tab);
@@ -164,7 +162,11 @@ TEST_F(DrillWindow, DrillWithKeysAndClicks) {
   ASSERT_TRUE(Eventually([&] { return Shown("Label2") == Q(second); }));
   EXPECT_EQ(Shown("Text1"), "");
   EXPECT_EQ(Shown("Label4"), "");
-  EXPECT_EQ(FocusedName(), "Text1");
+  EXPECT_EQ(FocusedName(), "Command2");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(FocusedName(), "Text2");
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(FocusedName(), "Text1");
 
   Type(Q(ComplementOfStrand(second).substr(0, 15)));
   Press(Qt::Key_Tab);
@@ -176,9 +178,13 @@ TEST_F(DrillWindow, DrillWithKeysAndClicks) {
   Click("Command1");
   EXPECT_EQ(Shown("Label4"), "Верно 50%. Ваша отценка: 2");
 
+  // A clicked "Заново" keeps the focus too; the pupil clicks into the answer.
   TypeInto("Text2", -1, "5");
   NewStrand(U"ЦГАТЦ");
-  EXPECT_EQ(FocusedName(), "Text1");
+  EXPECT_EQ(FocusedName(), "Command2");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(FocusedName(), "Text2");
+  Click("Text1");
   Type("ГЦТА");
   Click("Command1");
   EXPECT_EQ(Shown("Label4"), "Верно 80%. Ваша отценка: 4");
@@ -220,7 +226,7 @@ TEST_F(DrillWindow, LongestStrandCanBeReadLetterByLetterAsThePupilTypes) {
   auto* label = Get<QLabel>("Label2");
   auto* box = Get<QLineEdit>("Text1");
   EXPECT_EQ(AccessibleName(*label), Q(strand));
-  EXPECT_EQ(FocusedName(), "Text1");
+  Click("Text1");
 
   // Each letter must be shown whole at some point while the answer grows, and
   // the letter to type next at every point. Typing every key would take long,

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "narrow_text.h"
 #include "values.h"
 
 namespace triangletest {
 namespace {
+
+using quizcore::testing::Narrow;
 
 using Answers = std::array<std::u32string, kAnswerCount>;
 
@@ -30,12 +33,6 @@ const std::u32string kUnsolved2 = U"Задача №2 не решена";
 // A wrong answer for each box of problem 3 that is right in some other box, so
 // that a key entry read for the wrong box shows as a changed count.
 std::u32string RightElsewhere(std::size_t box) { return kRight[box] == U"3" ? U"2" : U"3"; }
-
-std::string Narrow(const std::u32string& text) {
-  std::string out;
-  for (char32_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
-  return out;
-}
 
 struct Ticks {
   bool problem1 = false;
@@ -69,7 +66,6 @@ class TriangleGrading : public ::testing::Test {
     EXPECT_EQ(form.Check1.Value, ticks.problem1 ? 1 : 0);
     EXPECT_EQ(form.Check2.Value, ticks.problem2 ? 1 : 0);
     EXPECT_EQ(form.Check3.Value, ticks.problem3 ? 1 : 0);
-    EXPECT_TRUE(form.Check1.Enabled && form.Check2.Enabled && form.Check3.Enabled);
     EXPECT_TRUE(form.Command1.Enabled);
     EXPECT_TRUE(form.Frame3.Enabled);
     for (const auto& box : form.Text1) EXPECT_TRUE(box.Visible);

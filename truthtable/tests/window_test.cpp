@@ -8,11 +8,15 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -178,6 +182,37 @@ TEST_F(TruthTableWindow, HeaderKeepsItsLatinHeadsAndRunsOfBlanks) {
   }
   EXPECT_EQ(latin, (std::vector<int>{2, 6, 10, 19}));
   EXPECT_EQ(shown.mid(2, 9), "A   B   C");
+}
+
+// The header was spaced with blanks in the stored font's widths: drawn on one
+// line, each name (the text between runs of three or more blanks) lies
+// between the grid lines of its column with its centre near the column's.
+TEST_F(TruthTableWindow, HeaderNamesStandOverTheirColumnsOnOneLine) {
+  constexpr double kMostOffCentre = 4;
+  auto* header = Get<QLabel>("Label2");
+  ASSERT_NE(header, nullptr);
+  EXPECT_FALSE(header->text().contains(QChar::LineSeparator)) << "the header wraps";
+  EXPECT_EQ(Shown("Label2"), kHeader);
+  std::vector<double> columnLines;
+  for (const ExpectedLine& line : kLines) {
+    if (line.X1 == line.X2 && line.Y1 <= 1440) columnLines.push_back(Px(line.X1));
+  }
+  std::sort(columnLines.begin(), columnLines.end());
+  const QRegularExpression name(QStringLiteral("[^ ]+(?: {1,2}[^ ]+)*"));
+  std::vector<QRegularExpressionMatch> names;
+  for (auto it = name.globalMatch(kHeader); it.hasNext();) names.push_back(it.next());
+  ASSERT_EQ(names.size() + 1, columnLines.size());
+  QStringList offsets;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i].captured().toStdString());
+    const DrawnSpan drawn = SpanDrawn(*header, names[i].capturedStart(), names[i].capturedLength());
+    const double off = (drawn.Left + drawn.Right) / 2 - (columnLines[i] + columnLines[i + 1]) / 2;
+    offsets << QString::number(off, 'f', 1);
+    EXPECT_GE(drawn.Left, columnLines[i]);
+    EXPECT_LE(drawn.Right, columnLines[i + 1]);
+    EXPECT_LE(std::abs(off), kMostOffCentre);
+  }
+  RecordProperty("offsets_px", offsets.join(' ').toStdString());
 }
 
 TEST_F(TruthTableWindow, TitleHasItsLargeFontAndTheRestTheDefault) {

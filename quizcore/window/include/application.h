@@ -1,6 +1,6 @@
 #pragma once
-// Starting a program: the application, the user's decimal separator, the
-// window built from the program's table.
+// Starting a program: the application, the user's decimal separator, Qt's
+// own texts in Russian, the window built from the program's table.
 #include <string>
 
 #include "table.h"
@@ -16,8 +16,8 @@ struct ProgramIdentity {
   std::string Icon{};       // a Qt resource
 };
 
-// Hands the user's locale separator to the values module. Call once, after
-// the QApplication exists.
+// Hands the user's locale separator to the values module and gives Qt's own
+// texts in Russian. Call once, after the QApplication exists.
 void PrepareApplication();
 
 // Shows the window and runs until it is closed; gives the exit status. A

@@ -28,11 +28,12 @@ struct Form {
 };
 
 // A stored font; the window layer maps it to an installed font of close metrics.
+// The stored fonts' character set, Cyrillic, needs no field: the installed
+// fonts are Unicode fonts with Cyrillic.
 struct Font {
   std::string Name{};
   double Points = 8;
   int Weight = 400;
-  int Charset = 204;
 };
 
 // Colours are the toolkit's defaults unless a row names a system colour.
@@ -87,7 +88,8 @@ struct TextBoxRow {
   quizcore::TextBox* Model = nullptr;  // required: the box's text is state
   std::function<void(int keyAscii)> OnKeyPress{};
   // What a screen reader calls the box: the caption of the label that asks
-  // for it ("Label3(2)" for a member of an array), or else a name of its own.
+  // for it ("Label3(2)" for a member of an array) while that caption is not
+  // empty, else a name of its own.
   std::string AskedBy{};
   std::u32string AccessibleName{};
 };

@@ -12,18 +12,17 @@
 #include <QStyleOptionGroupBox>
 #include <cmath>
 #include <map>
-#include <set>
 #include <sstream>
 
+#include "accessible_tree.h"
 #include "bindings.h"
 #include "caption_label.h"
 #include "qt_text.h"
 #include "twips.h"
+#include "window_checks.h"
 
 namespace quizcore::window::testing {
 namespace {
-
-std::string Quoted(const QString& text) { return '"' + text.toStdString() + '"'; }
 
 std::string NameOf(const QWidget& widget) { return widget.objectName().toStdString(); }
 
@@ -36,17 +35,6 @@ std::string Px(double value) {
 
 // ---- Screen readers
 
-// What a screen reader reads for a caption: a single '&' marks the key and is
-// not read, "&&" reads as one '&'.
-QString WithoutMnemonic(const QString& caption) {
-  QString read;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
-    read += caption[i];
-  }
-  return read;
-}
-
 bool HasCyrillicLetter(const QString& text) {
   for (const QChar c : text) {
     if (c.isLetter() && c.script() == QChar::Script_Cyrillic) return true;
@@ -55,6 +43,8 @@ bool HasCyrillicLetter(const QString& text) {
 }
 
 // What a screen reader must read for a control's caption, if it has one.
+// Buttons are read by Qt itself, which holds the layer's reading of '&' to
+// Qt's; frames are read by the layer.
 std::optional<QString> CaptionRead(const ReaderFacts& facts) {
   if (!facts.Caption) return std::nullopt;
   return facts.CaptionMarksKey ? WithoutMnemonic(*facts.Caption) : *facts.Caption;
@@ -105,9 +95,9 @@ struct Room {
 };
 
 void CheckFits(const std::string& name, const char* what, const QSizeF& need, const Room& room,
-               double tolerance, std::vector<std::string>& problems) {
+               std::vector<std::string>& problems) {
   const double over = std::max(need.width() - room.width, need.height() - room.height);
-  if (over <= tolerance) return;
+  if (over <= 0) return;
   problems.push_back(name + ": " + what + " needs " + Px(need.width()) + "x" + Px(need.height()) +
                      " px, has " + Px(room.width) + "x" + Px(room.height) + " (" + Px(over) +
                      " px over)");
@@ -116,7 +106,7 @@ void CheckFits(const std::string& name, const char* what, const QSizeF& need, co
 Room RoomOf(const QRect& rect) { return {double(rect.width()), double(rect.height())}; }
 
 void FitButton(const QAbstractButton& button, QStyle::SubElement contents, const char* what,
-               double tolerance, std::vector<std::string>& problems) {
+               std::vector<std::string>& problems) {
   if (button.text().isEmpty()) return;
   QStyleOptionButton option;
   option.initFrom(&button);
@@ -124,10 +114,10 @@ void FitButton(const QAbstractButton& button, QStyle::SubElement contents, const
   const QRect room = button.style()->subElementRect(contents, &option, &button);
   const QSizeF need =
       QFontMetricsF(button.font(), &button).size(Qt::TextShowMnemonic, button.text());
-  CheckFits(NameOf(button), what, need, RoomOf(room), tolerance, problems);
+  CheckFits(NameOf(button), what, need, RoomOf(room), problems);
 }
 
-void FitFrame(const QGroupBox& frame, double tolerance, std::vector<std::string>& problems) {
+void FitFrame(const QGroupBox& frame, std::vector<std::string>& problems) {
   if (frame.title().isEmpty()) return;
   QStyleOptionGroupBox option;
   option.initFrom(&frame);
@@ -141,27 +131,81 @@ void FitFrame(const QGroupBox& frame, double tolerance, std::vector<std::string>
   // The title starts where the style puts it and must end before the frame's
   // right border line.
   const Room room{double(frame.width() - 1 - title.left()), double(frame.height())};
-  CheckFits(NameOf(frame), "its title", need, room, tolerance, problems);
+  CheckFits(NameOf(frame), "its title", need, room, problems);
 }
 
-void FitLabel(const CaptionLabel& label, double tolerance, std::vector<std::string>& problems) {
+constexpr QChar kBlank = u' ';
+
+qsizetype AfterBlanks(QStringView text, qsizetype at) {
+  while (at < text.size() && text[at] == kBlank) ++at;
+  return at;
+}
+
+bool OnlyBlanks(QStringView text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c == kBlank; });
+}
+
+// A line as it is drawn: the blanks it broke at do not show.
+QStringView Drawn(QStringView line) {
+  qsizetype end = line.size();
+  while (end > 0 && line[end - 1] == kBlank) --end;
+  return line.first(end);
+}
+
+// A line's words, its blanks at either end left out.
+QStringView Words(QStringView line) {
+  const QStringView drawn = Drawn(line);
+  return drawn.sliced(AfterBlanks(drawn, 0));
+}
+
+void FitLabelLines(const CaptionLabel& label, std::vector<std::string>& problems) {
+  const std::string name = NameOf(label);
+  if (label.wordWrap()) {
+    problems.push_back(name + ": the toolkit breaks its lines, also inside words");
+  }
   const QString caption = ToQString(label.Caption());
-  const QRect box = label.contentsRect();
-  const QFontMetricsF metrics(label.font(), &label);
-  if (!label.wordWrap()) {
-    // It shows its newest end after an ellipsis: only one line must fit.
-    CheckFits(NameOf(label), "one line", QSizeF(0, metrics.height()), RoomOf(box), tolerance,
-              problems);
+  const DrawnLines drawn = ReadDrawnLines(label);
+  if (!drawn.Problem.empty()) {
+    problems.push_back(name + ": " + drawn.Problem);
     return;
   }
-  if (caption.isEmpty()) return;
-  const int flags = int(label.alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs;
-  const QSizeF need = metrics.boundingRect(QRectF(box), flags, caption).size();
-  CheckFits(NameOf(label), "its caption, wrapped at words,", need, RoomOf(box), tolerance,
-            problems);
+  if (!OnlyBlanks(QStringView(caption).sliced(drawn.Reached))) {
+    problems.push_back(name + ": shows " + std::to_string(drawn.Reached) + " of the " +
+                       std::to_string(caption.size()) + " UTF-16 units of its caption");
+  }
+  const QRect box = label.contentsRect();
+  const QFontMetricsF metrics(label.font(), &label);
+  for (qsizetype i = 0; i < drawn.Lines.size(); ++i) {
+    const QStringView words = Words(drawn.Lines[i]);
+    const double width = metrics.horizontalAdvance(Drawn(drawn.Lines[i]).toString());
+    if (width > box.width() && words.contains(kBlank)) {
+      problems.push_back(name + ": its line " + std::to_string(i + 1) + " " +
+                         Quoted(words.toString()) + " needs " + Px(width) + " px of its " +
+                         std::to_string(box.width()) + " px width");
+    }
+  }
+  const QSizeF need =
+      metrics.boundingRect(QRectF(box), int(label.alignment()) | Qt::TextExpandTabs, label.text())
+          .size();
+  if (need.height() > box.height()) {
+    problems.push_back(name + ": its " + std::to_string(drawn.Lines.size()) + " lines need " +
+                       Px(need.height()) + " px of its " + std::to_string(box.height()) +
+                       " px height");
+  }
 }
 
-void FitTextBox(const QLineEdit& box, double tolerance, std::vector<std::string>& problems) {
+void FitLabel(const CaptionLabel& label, std::vector<std::string>& problems) {
+  if (label.ShowsOneLine()) {
+    // It shows one line of a strand, cut or after an ellipsis.
+    CheckFits(NameOf(label), "one line", QSizeF(0, QFontMetricsF(label.font(), &label).height()),
+              RoomOf(label.contentsRect()), problems);
+    return;
+  }
+  if (label.Caption().empty()) return;
+  FitLabelLines(label, problems);
+}
+
+void FitTextBox(const QLineEdit& box, std::vector<std::string>& problems) {
   QStyleOptionFrame option;
   option.initFrom(&box);
   option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
@@ -173,7 +217,7 @@ void FitTextBox(const QLineEdit& box, double tolerance, std::vector<std::string>
       double(contents.width() - margins.left() - margins.right()),
       double(contents.height() - margins.top() - margins.bottom() - 2 * kVerticalMargin)};
   CheckFits(NameOf(box), "a line of its font", QSizeF(0, QFontMetricsF(box.font(), &box).height()),
-            room, tolerance, problems);
+            room, problems);
 }
 
 // ---- Placement
@@ -219,19 +263,17 @@ void CheckPicture(const QLabel& picture, std::vector<std::string>& problems) {
 // The fit audit's measure of each widget shape.
 class Fits : public WidgetMeasures {
  public:
-  Fits(double tolerance, std::vector<std::string>& problems)
-      : tolerance_(tolerance), problems_(problems) {}
+  explicit Fits(std::vector<std::string>& problems) : problems_(problems) {}
 
   void Button(const QAbstractButton& button, QStyle::SubElement contents,
               const char* what) override {
-    FitButton(button, contents, what, tolerance_, problems_);
+    FitButton(button, contents, what, problems_);
   }
-  void Frame(const QGroupBox& frame) override { FitFrame(frame, tolerance_, problems_); }
-  void Label(const CaptionLabel& label) override { FitLabel(label, tolerance_, problems_); }
-  void TextBox(const QLineEdit& box) override { FitTextBox(box, tolerance_, problems_); }
+  void Frame(const QGroupBox& frame) override { FitFrame(frame, problems_); }
+  void Label(const CaptionLabel& label) override { FitLabel(label, problems_); }
+  void TextBox(const QLineEdit& box) override { FitTextBox(box, problems_); }
 
  private:
-  double tolerance_;
   std::vector<std::string>& problems_;
 };
 
@@ -269,10 +311,13 @@ std::vector<std::string> AccessibilityProblems(FormWindow& window) {
   return problems;
 }
 
-std::vector<std::string> FitProblems(const FormWindow& window, double tolerance) {
+std::vector<std::string> FitProblems(const FormWindow& window) {
   std::vector<std::string> problems;
-  Fits fits(tolerance, problems);
-  for (const Binding* control : window.Controls().All()) control->Offer(fits);
+  Fits fits(problems);
+  for (const Binding* control : window.Controls().All()) {
+    const QWidget* widget = control->Widget();
+    if (widget && widget->isVisibleTo(&window)) control->Offer(fits);
+  }
   return problems;
 }
 
@@ -315,10 +360,39 @@ std::vector<std::string> PlacementProblems(const Table& table, const FormWindow&
   return problems;
 }
 
-std::vector<std::string> ControlsNamedIn(const std::vector<std::string>& problems) {
-  std::set<std::string> named;
-  for (const std::string& problem : problems) named.insert(problem.substr(0, problem.find(':')));
-  return {named.begin(), named.end()};
+DrawnLines ReadDrawnLines(const CaptionLabel& label) {
+  const QString caption = ToQString(label.Caption());
+  const QFontMetricsF metrics(label.font(), &label);
+  DrawnLines read;
+  if (!label.text().isEmpty()) read.Lines = label.text().split(QChar::LineSeparator);
+  qsizetype& at = read.Reached;
+  for (qsizetype i = 0; i < read.Lines.size(); ++i) {
+    const QString& line = read.Lines[i];
+    const std::string number = "line " + std::to_string(i + 1);
+    if (!QStringView(caption).sliced(at).startsWith(line)) {
+      read.Problem = number + " " + Quoted(line) + " is not its caption's text from unit " +
+                     std::to_string(at) + ", " + Quoted(caption.mid(at, 40));
+      return read;
+    }
+    at += line.size();
+    if (i + 1 == read.Lines.size() || at >= caption.size()) continue;
+    const bool cutAtTheEdge = !Words(line).contains(kBlank) &&
+                              metrics.horizontalAdvance(line) > label.contentsRect().width();
+    if (line.endsWith(kBlank)) {
+      at = AfterBlanks(caption, at);  // a run of blanks too long to show is cut
+    } else if (caption[at] == kBlank) {
+      read.Problem = "the blanks after " + number + " start the next line";
+      return read;
+    } else if (cutAtTheEdge) {
+      const qsizetype wordEnd = caption.indexOf(kBlank, at);
+      at = wordEnd < 0 ? caption.size() : AfterBlanks(caption, wordEnd);
+    } else {
+      read.Problem = number + " " + Quoted(line) + " breaks a word, " +
+                     Quoted(caption.mid(at - Words(line).size(), 40));
+      return read;
+    }
+  }
+  return read;
 }
 
 }  // namespace quizcore::window::testing

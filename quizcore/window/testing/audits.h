@@ -5,6 +5,8 @@
 // per control, named as in the table; an empty list means the window passes.
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QtGlobal>
 #include <memory>
@@ -15,6 +17,10 @@
 #include "program_window.h"
 #include "table.h"
 
+namespace quizcore::window {
+class CaptionLabel;
+}
+
 namespace quizcore::window::testing {
 
 // Walks the accessible tree from the window down. Every control a pupil can
@@ -24,16 +30,24 @@ namespace quizcore::window::testing {
 // pictures without a name must stay out of it.
 std::vector<std::string> AccessibilityProblems(FormWindow& window);
 
-// Whether each control shows its whole caption in the window's current font
-// metrics: a button's inside the button, a check's or option's beside its
-// indicator, a frame's title inside the frame, a label's wrapped at words
-// within the label's box (a one-line strand that shows its end may elide),
-// and one line of a text box's font within the box. A caption may overrun by
-// at most `tolerance` logical pixels.
-std::vector<std::string> FitProblems(const FormWindow& window, double tolerance);
+// Whether each visible control shows its whole caption in the window's
+// current font metrics: a button's inside the button, a check's or option's
+// beside its indicator, a frame's title inside the frame, a label's in whole
+// lines broken at blanks, each within the box's width but a lone word cut at
+// its right edge, none cut by its bottom (a one-line strand shows one line of
+// its font), and one line of a text box's font within the box.
+std::vector<std::string> FitProblems(const FormWindow& window);
 
-// The controls that problems name ("Label2: ..." names Label2), sorted, each once.
-std::vector<std::string> ControlsNamedIn(const std::vector<std::string>& problems);
+// A label's drawn lines (its text, lines parted by QChar::LineSeparator) read
+// against its caption: they must be the caption's text in order, each line
+// ending in the blanks it broke at; a line may stop short only inside its one
+// word, and only once it is wider than the label, where more never shows.
+struct DrawnLines {
+  QStringList Lines;
+  qsizetype Reached = 0;  // UTF-16 units of the caption the lines get through
+  std::string Problem;    // empty when the lines are the caption's start
+};
+DrawnLines ReadDrawnLines(const CaptionLabel& label);
 
 // Whether the window, built from `table`, keeps the table's layout on the
 // current screen: the window at the table's client size, scaled as a whole

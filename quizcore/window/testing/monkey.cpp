@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "audits.h"
 #include "bindings.h"
 #include "handler_time.h"
 #include "pupil_input.h"
@@ -75,6 +76,14 @@ QChar Of(std::mt19937& random, std::u16string_view from) {
 
 // ---- One run.
 
+// Eats the real ticks of the clocks it watches: the monkey keeps the time, so
+// that a clock advances only when the monkey ticks it, and a run never
+// depends on how fast the machine is, however long one event takes there.
+class HeldClocks : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
+
 enum class Kind { Key, ClickControl, ClickPoint, Paste, Clear, Tick };
 
 class Monkey {
@@ -104,6 +113,7 @@ class Monkey {
     shown_.reset();
     shown_ = open_();
     ++report_.Windows;
+    for (const auto& [name, timer] : LongTimers()) timer->installEventFilter(&heldClocks_);
     FormWindow& window = shown_->Window();
     window.WrapRuns([this](const std::function<void()>& run) {
       const Stopwatch stopwatch;
@@ -135,19 +145,8 @@ class Monkey {
     return timers;
   }
 
-  // The monkey keeps the time: running clocks start their interval afresh
-  // before each event, so that they advance only when it ticks them and a run
-  // never depends on how fast the machine is. Interval 1 timers fire in the
-  // event loop as they do for the pupil.
-  void HoldTheClocks() {
-    for (const auto& [name, timer] : LongTimers()) {
-      if (timer->isActive()) timer->start();
-    }
-  }
-
   void Send() {
     const int number = ++report_.Sent;
-    HoldTheClocks();
     slowestInEvent_.reset();
     const std::string focus = FocusedName().toStdString();
     std::string event;
@@ -319,6 +318,9 @@ class Monkey {
       fault = focus;
     } else if (const auto failed = NotANumberShown(Window()); !failed.empty()) {
       fault = "a failed number shows: " + failed.front();
+    } else if (const auto misfits = FitProblems(Window()); !misfits.empty()) {
+      fault = "a caption does not fit its box:";
+      for (const std::string& m : misfits) fault += "\n    " + m;
     }
     if (!fault.empty()) report_.Fault = fault + "\n  after " + after;
   }
@@ -333,6 +335,7 @@ class Monkey {
   std::mt19937 random_;
   std::mt19937 draws_;
   QString pool_;
+  HeldClocks heldClocks_;  // the long clocks; Interval 1 timers fire as for the pupil
   std::unique_ptr<HeldWindow> shown_;
   bool fastClock_ = false;
   Stopwatch eventClock_;  // started as the event's input is delivered

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "audits.h"
 #include "bindings.h"
+#include "caption_label.h"
 
 namespace quizcore::window::testing {
 namespace {
@@ -31,6 +33,9 @@ class Differences : public ShownCheck {
   }
   void Number(const char* property, long long shown, long long model) override {
     if (shown != model) Add(property, std::to_string(shown), std::to_string(model));
+  }
+  void Lines(const char* property, const CaptionLabel& label, const QString& caption) override {
+    if (!ReadDrawnLines(label).Problem.empty()) Text(property, label.text(), caption);
   }
 
  private:

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QTest>
 
 #include "bindings.h"
@@ -16,6 +18,15 @@ QString ShownText(const std::u32string& text) { return ToQString(text); }
 QString Shown(const FormWindow& window, const std::string& name, int index) {
   const Binding* control = window.Controls().Find(RowName(name, index));
   return control ? control->Shown() : QString();
+}
+
+DrawnSpan SpanDrawn(const QLabel& label, qsizetype from, qsizetype length) {
+  const QString text = label.text();
+  const qsizetype lineStart = text.lastIndexOf(QChar::LineSeparator, from) + 1;
+  const QFontMetricsF metrics(label.font(), &label);
+  const double left = label.mapTo(label.window(), label.contentsRect().topLeft()).x();
+  return {left + metrics.horizontalAdvance(text.mid(lineStart, from - lineStart)),
+          left + metrics.horizontalAdvance(text.mid(lineStart, from + length - lineStart))};
 }
 
 ::testing::AssertionResult ShowActive(QWidget& window) {

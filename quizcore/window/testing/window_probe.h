@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLabel>
 #include <QRect>
 #include <QString>
 #include <ostream>
@@ -42,9 +43,19 @@ QRect GeometryInTwips(const QWidget& widget);
 // A model's text as the window shows it.
 QString ShownText(const std::u32string& text);
 
-// What a control shows: a label's or a box's text, a button's or a frame's
-// caption; empty for a control that shows no text or is not in the window.
+// What a control shows: a label's text (its lines joined) or a box's, a
+// button's or a frame's caption; empty for a control that shows no text or is
+// not in the window.
 QString Shown(const FormWindow& window, const std::string& name, int index = -1);
+
+// Where a label draws the characters [from, from + length) of its text on
+// their line, in its window's logical pixels, measured with the label's own
+// font metrics.
+struct DrawnSpan {
+  double Left = 0;
+  double Right = 0;
+};
+DrawnSpan SpanDrawn(const QLabel& label, qsizetype from, qsizetype length);
 
 // The name a screen reader reads for the widget, and its role.
 QString AccessibleName(QWidget& widget);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -27,14 +28,15 @@ struct SoundForm {
 };
 
 // Every kind of control, with a line on the form and in a frame, a picture
-// that carries meaning and one that only draws.
+// that carries meaning and one that only draws. The frame and the button mark
+// a key with '&', which a screen reader does not read.
 // clang-format off
 Table SoundTable(SoundForm& f, const std::string& picture) {
   return Table{
       .Window = {.Caption = U"Проба", .ClientWidth = 7200, .ClientHeight = 4500},
       .Controls = {
           FrameRow{.Name = "Frame1", .At = {.Left = 120, .Top = 120, .Width = 3975, .Height = 1455},
-                   .Caption = U"Задача", .TabIndex = 0},
+                   .Caption = U"&Задача", .TabIndex = 0},
           LabelRow{.Name = "Label1", .Container = "Frame1",
                    .At = {.Left = 120, .Top = 360, .Width = 1215, .Height = 255},
                    .Caption = U"Ответ:", .TabIndex = 1},
@@ -106,7 +108,7 @@ std::vector<std::string> Of(const std::vector<std::string>& problems, const std:
 TEST_F(WindowAudits, SoundWindowPassesEveryAudit) {
   FormWindow& window = Open();
   EXPECT_EQ(AccessibilityProblems(window), std::vector<std::string>{});
-  EXPECT_EQ(FitProblems(window, 0), std::vector<std::string>{});
+  EXPECT_EQ(FitProblems(window), std::vector<std::string>{});
   EXPECT_EQ(PlacementProblems(table_, window, window.devicePixelRatioF()),
             std::vector<std::string>{});
 }
@@ -190,12 +192,9 @@ TEST_F(WindowAudits, FitAuditFindsCaptionsTheirBoxesCut) {
       {"a frame title longer than the frame",
        [&](WindowAudits& t) { t.RowNamed<FrameRow>("Frame1").Caption = wide + wide + wide; },
        "Frame1", "its title"},
-      {"a label whose words wrap below its box",
-       [&](WindowAudits& t) { t.RowNamed<LabelRow>("Label1").Caption = wide; }, "Label1",
-       "its caption, wrapped at words,"},
-      {"a label with a word too long for its width",
-       [&](WindowAudits& t) { t.RowNamed<LabelRow>("Label1").Caption = U"Дезоксирибонуклеиновая"; },
-       "Label1", "its caption, wrapped at words,"},
+      {"a label whose words need more lines than its box holds, condensed as far as it goes",
+       [&](WindowAudits& t) { t.RowNamed<LabelRow>("Label1").Caption = wide + U" " + wide; },
+       "Label1", "shows "},
       {"a text box lower than a line of its font",
        [&](WindowAudits& t) { t.RowNamed<TextBoxRow>("Text2").At.Height = 150; }, "Text2",
        "a line of its font"},
@@ -203,12 +202,61 @@ TEST_F(WindowAudits, FitAuditFindsCaptionsTheirBoxesCut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);
     FormWindow& window = Open([&](Table&) { c.edit(*this); });
-    const std::vector<std::string> found = Of(FitProblems(window, 0), c.control);
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].rfind(c.control + ": " + c.what + " needs ", 0), 0u) << found[0];
-    // A tolerance as large as the overrun lets it pass.
-    EXPECT_EQ(Of(FitProblems(window, 1000), c.control), std::vector<std::string>{});
+    const std::vector<std::string> found = Of(FitProblems(window), c.control);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found[0].rfind(c.control + ": " + c.what, 0), 0u) << found[0];
   }
+}
+
+// What a label draws is read line by line against its caption; each fault is
+// put on the label behind the window's back.
+TEST_F(WindowAudits, FitAuditReadsEachLineALabelDraws) {
+  const QString breakAt(QChar::LineSeparator);
+  struct Case {
+    const char* drawn;
+    std::u32string caption;
+    QString shown;
+    std::string problem;  // the start of the one problem; empty when it fits
+  };
+  const std::vector<Case> cases = {
+      {"a lone word wider than the box, cut at its right edge", U"Дезоксирибонуклеиновая",
+       "Дезоксирибонуклеиновая", ""},
+      {"a number wider than the box, cut at its right edge", U"8,33333333333333",
+       "8,33333333333333", ""},
+      {"two lines broken at a blank", U"Ответ: да", "Ответ: " + breakAt + "да",
+       "Label1: its 2 lines need "},
+      {"a number broken after its comma", U"8,33333333333333", "8," + breakAt + "33333333333333",
+       "Label1: line 1 \"8,\" breaks a word"},
+      {"two words wider than the box on one line", U"Дезоксирибонуклеиновая кислота",
+       "Дезоксирибонуклеиновая кислота",
+       "Label1: its line 1 \"Дезоксирибонуклеиновая кислота\" needs "},
+      {"the end of the caption left out", U"Ответ: да", "Ответ: ", "Label1: shows 7 of the 9"},
+      {"blanks moved to the start of the next line", U"Ответ:  да", "Ответ:" + breakAt + "  да",
+       "Label1: the blanks after line 1 start the next line"},
+      {"another text", U"Ответ", "Отвёт", "Label1: line 1 \"Отвёт\" is not its caption's text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drawn);
+    FormWindow& window = Open([&](Table&) { RowNamed<LabelRow>("Label1").Caption = c.caption; });
+    qobject_cast<QLabel*>(window.Widget("Label1"))->setText(c.shown);
+    const std::vector<std::string> found = Of(FitProblems(window), "Label1");
+    if (c.problem.empty()) {
+      EXPECT_EQ(found, std::vector<std::string>{});
+    } else {
+      ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+      EXPECT_EQ(found[0].rfind(c.problem, 0), 0u) << found[0];
+    }
+  }
+}
+
+// Hidden controls are not on the screen: only what shows must fit.
+TEST_F(WindowAudits, FitAuditPassesOverHiddenControls) {
+  FormWindow& window = Open([&](Table&) {
+    RowNamed<CommandButtonRow>("Command1").Caption = U"Очень длинная надпись кнопки";
+  });
+  EXPECT_EQ(Of(FitProblems(window), "Command1").size(), 1u);
+  window.Widget("Command1")->hide();
+  EXPECT_EQ(Of(FitProblems(window), "Command1"), std::vector<std::string>{});
 }
 
 TEST_F(WindowAudits, PlacementAuditFindsWhatLeftItsTableBox) {

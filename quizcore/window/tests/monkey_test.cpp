@@ -129,8 +129,13 @@ TEST_F(WindowChecks, FindEveryPropertyThatDiffersFromItsModel) {
     std::string found;  // the start of the one problem reported
   };
   const std::vector<Case> cases = {
-      {"caption", [&] { Get<QLabel>("Label1")->setText("Сч"); },
-       [&] { Get<QLabel>("Label1")->setText("Счёт"); }, "Label1.Caption (drawn): shows \"Сч\""},
+      {"caption", [&] { Get<QLabel>("Label1")->setText("Сёт"); },
+       [&] { Get<QLabel>("Label1")->setText("Счёт"); },
+       "Label1.Caption (drawn lines): shows \"Сёт\""},
+      {"caption broken inside a word",
+       [&] { Get<QLabel>("Label1")->setText(QStringLiteral("Сч\u2028ёт")); },
+       [&] { Get<QLabel>("Label1")->setText("Счёт"); },
+       "Label1.Caption (drawn lines): shows \"Сч\u2028ёт\""},
       {"text",
        [&] { Behind<QLineEdit>(Get<QLineEdit>("Text1"), [](QLineEdit& e) { e.setText("7"); }); },
        [&] { Behind<QLineEdit>(Get<QLineEdit>("Text1"), [](QLineEdit& e) { e.setText(""); }); },
@@ -290,9 +295,11 @@ MonkeyReport RunOn(const std::function<void(Controls&, FormWindow&)>& prepare, i
   return RunMonkey([prepare] { return ControlsWindow(prepare); }, Short(events));
 }
 
+// Runs on the processor for `time`, however busy the machine is: time spent
+// waiting for the processor is the system's, not the handler's.
 void BusyFor(std::chrono::milliseconds time) {
-  const auto until = std::chrono::steady_clock::now() + time;
-  while (std::chrono::steady_clock::now() < until) {
+  const testing::Stopwatch stopwatch;
+  while (stopwatch.Stop().Cpu < time) {
   }
 }
 
@@ -312,7 +319,15 @@ TEST(Monkey, ReportsAFaultWithItsSeedAndTheEventsBeforeIt) {
        [](Controls& f, FormWindow& w) {
          f.OnGo = [&w] { qobject_cast<QLabel*>(w.Widget("Label1"))->setText("behind"); };
        },
-       "the window does not show its model:\n    Label1.Caption (drawn): shows \"behind\""},
+       "the window does not show its model:\n    Label1.Caption (drawn lines): shows \"behind\""},
+      {"a caption that does not fit its box",
+       [](Controls& f, FormWindow&) {
+         f.OnGo = [&f] {
+           f.Caption.Caption.clear();
+           for (int i = 0; i < 20; ++i) f.Caption.Caption += U"слово ";
+         };
+       },
+       "a caption does not fit its box:\n    Label1: shows "},
       {"a failed number",
        [](Controls& f, FormWindow&) { f.OnGo = [&f] { f.Caption.Caption = U"-nan"; }; },
        "a failed number shows: Label1 reads \"-nan\""},

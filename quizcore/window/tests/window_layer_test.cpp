@@ -1,5 +1,6 @@
 // The window layer on a small table of its own: geometry, focus, Enter, key
-// codes, frames, labels, text boxes, timers and what a screen reader sees.
+// codes, frames, labels, text boxes and their menu, timers and what a screen
+// reader sees.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,15 +8,16 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include "fonts.h"
-#include "qt_text.h"
 #include "form_window.h"
+#include "handler_time.h"
+#include "qt_text.h"
 #include "window_probe.h"
 
 namespace quizcore::window {
@@ -79,7 +81,8 @@ Table SampleTable(SampleForm& f, BorderStyle border = BorderStyle::FixedSingle) 
                            .Caption = U"Клавиши", .TabIndex = 7, .Model = &f.Keys,
                            .OnKeyPress = [&f](int code) { f.KeyCodes.push_back(code); }},
           TextBoxRow{.Name = "Text1", .At = {.Left = 840, .Top = 2040, .Width = 1455, .Height = 285},
-                     .TabIndex = 4, .Model = &f.Answer, .AskedBy = "Label2"},
+                     .TabIndex = 4, .Model = &f.Answer, .AskedBy = "Label2",
+                     .AccessibleName = U"Ответ"},
           TextBoxRow{.Name = "Text2", .At = {.Left = 6360, .Top = 240, .Width = 1455, .Height = 285},
                      .TabIndex = 5, .Model = &f.Hidden, .AccessibleName = U"Счёт"},
           CheckBoxRow{.Name = "Check1", .At = {.Left = 4200, .Top = 2040, .Width = 1455, .Height = 285},
@@ -204,7 +207,6 @@ TEST_F(WindowLayer, KeyPressGivesTheWindows1251CodeOfTheTypedCharacter) {
 TEST_F(WindowLayer, DisabledFrameBlocksItsControlsWhichKeepTheirOwnState) {
   Open();
   form_.Box.Enabled = false;
-  form_.First.Enabled = true;
   Get<QPushButton>("Command1", 1)->click();
   auto* first = Get<QRadioButton>("Option1");
   EXPECT_FALSE(first->isEnabled());
@@ -321,6 +323,33 @@ TEST_F(WindowLayer, TextBoxModelFollowsTypingPastingAndAssistiveTechnology) {
   EXPECT_EQ(form_.Answer.Text, U"7");
 }
 
+// The entries of the menu a right click opens on the widget, as the pupil
+// reads them: without the '&' of a key and the shortcut after a tab.
+std::vector<QString> ContextMenuEntries(QWidget& widget) {
+  QWindow* window = widget.window()->windowHandle();
+  QTest::mouseClick(window, Qt::RightButton, {}, widget.mapTo(widget.window(), QPoint(5, 5)));
+  QMenu* menu = nullptr;
+  const bool opened = QTest::qWaitFor(
+      [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 5000);
+  EXPECT_TRUE(opened) << "no menu opened";
+  std::vector<QString> entries;
+  if (!opened) return entries;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) entries.push_back(action->text().section('\t', 0, 0).remove('&'));
+  }
+  menu->close();
+  return entries;
+}
+
+// The window speaks Russian whatever the locale, and so does Qt's own menu.
+TEST_F(WindowLayer, TextBoxContextMenuIsInRussian) {
+  Open();
+  EXPECT_EQ(ContextMenuEntries(*Get("Text1")),
+            (std::vector<QString>{"Отменить действие", "Повторить действие", "Вырезать",
+                                  "Копировать", "Вставить", "Удалить", "Выделить всё"}))
+      << "Qt's Russian translation (qt6-translations-l10n) is not loaded";
+}
+
 // A page pasted into a box is cut at the longest answer the suite takes, so
 // the box stays quick to type in; what was pasted is kept up to the cut.
 TEST_F(WindowLayer, ALongPasteIsCutAtTheLongestAnswerAndStaysQuick) {
@@ -332,19 +361,21 @@ TEST_F(WindowLayer, ALongPasteIsCutAtTheLongestAnswerAndStaysQuick) {
   auto* edit = Get<QLineEdit>("Text1");
   edit->setFocus();
   QApplication::clipboard()->setText(page);
-  QElapsedTimer clock;
-  clock.start();
+  testing::Stopwatch pasting;
   QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
   edit->repaint();
-  EXPECT_LT(clock.elapsed(), 1000);  // a generous bound: sanitizer builds run slower
+  const testing::Took pasted = pasting.Stop();
+  EXPECT_FALSE(testing::OverLimit(pasted, testing::kFrozenForThisBuild))
+      << testing::Describe(pasted);
   EXPECT_EQ(edit->text(), page.left(longest));
   EXPECT_EQ(form_.Answer.Text, ToText(page.left(longest)));
 
-  clock.restart();
+  testing::Stopwatch typing;
   Get<QPushButton>("Command1", 1)->click();
   QTest::keyClick(edit, Qt::Key_Backspace);
   edit->repaint();
-  EXPECT_LT(clock.elapsed(), 1000);
+  const testing::Took typed = typing.Stop();
+  EXPECT_FALSE(testing::OverLimit(typed, testing::kFrozenForThisBuild)) << testing::Describe(typed);
   EXPECT_EQ(form_.Answer.Text.size(), ToText(page.left(longest - 1)).size());
 }
 
@@ -473,10 +504,16 @@ TEST_F(WindowLayer, ScreenReadersGetRolesAndCaptions) {
   // The window is announced as a window, by its title.
   EXPECT_EQ(AccessibleRole(*window_), QAccessible::Window);
   EXPECT_EQ(AccessibleName(*window_), QStringLiteral("Проба"));
-  // A box asked by a label whose caption changes is called by the new caption.
-  form_.Shown.Caption = U"Сколько?";
-  Get<QPushButton>("Command1", 1)->click();
-  EXPECT_EQ(AccessibleName(*Get("Text1")), QStringLiteral("Сколько?"));
+  // A box asked by a label whose caption changes is called by the new caption,
+  // and by its own name while the label is empty.
+  const auto nameAfterShowing = [&](std::u32string caption) {
+    form_.Shown.Caption = std::move(caption);
+    Get<QPushButton>("Command1", 1)->click();
+    return AccessibleName(*Get("Text1"));
+  };
+  EXPECT_EQ(nameAfterShowing(U"Сколько?"), QStringLiteral("Сколько?"));
+  EXPECT_EQ(nameAfterShowing(U""), QStringLiteral("Ответ"));
+  EXPECT_EQ(nameAfterShowing(U" 3 X 7="), QStringLiteral(" 3 X 7="));
 }
 
 }  // namespace

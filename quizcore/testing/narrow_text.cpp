@@ -1,0 +1,11 @@
+#include "narrow_text.h"
+
+namespace quizcore::testing {
+
+std::string Narrow(const std::u32string& text) {
+  std::string out;
+  for (char32_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
+  return out;
+}
+
+}  // namespace quizcore::testing
