@@ -14,7 +14,7 @@ Table WindowTable(Form1& f) {
                  .Border = BorderStyle::FixedSingle, .MaxButton = false, .MinButton = false},
       .Controls = {
           TextBoxRow{.Name = "Text2", .At = {.Left = 120, .Top = 480, .Width = 3855, .Height = 285},
-                     .TabIndex = 8, .Model = &f.Text2, .AskedBy = "Label5"},
+                     .TabIndex = 8, .Model = &f.Text2, .NamedBy = "Label5"},
           CommandButtonRow{.Name = "Command2", .At = {.Left = 4800, .Top = 2280, .Width = 4575, .Height = 375},
                            .Caption = U"Заново", .TabIndex = 5, .Model = &f.Command2,
                            .OnClick = [&f] { f.Command2_Click(); }},
@@ -22,7 +22,7 @@ Table WindowTable(Form1& f) {
                            .Caption = U"Проверка", .TabIndex = 4, .Model = &f.Command1,
                            .OnClick = [&f] { f.Command1_Click(); }},
           TextBoxRow{.Name = "Text1", .At = {.Left = 120, .Top = 1920, .Width = 9255, .Height = 285},
-                     .TabIndex = 3, .Model = &f.Text1, .AskedBy = "Label3"},
+                     .TabIndex = 3, .Model = &f.Text1, .NamedBy = "Label3"},
           TimerRow{.Name = "Timer1", .Model = &f.Timer1, .OnTimer = [&f] { f.Timer1_Timer(); }},
           LabelRow{.Name = "Label5", .At = {.Left = 120, .Top = 120, .Width = 9255, .Height = 255},
                    .Caption = U"Размер цепи", .TabIndex = 7},
@@ -31,7 +31,7 @@ Table WindowTable(Form1& f) {
           LabelRow{.Name = "Label3", .At = {.Left = 120, .Top = 1560, .Width = 9255, .Height = 255},
                    .Caption = U"Комплиментарная цепь", .TabIndex = 2},
           LabelRow{.Name = "Label2", .At = {.Left = 120, .Top = 1200, .Width = 9255, .Height = 255},
-                   .TabIndex = 1, .Model = &f.Label2, .Follows = "Text1"},
+                   .TabIndex = 1, .Model = &f.Label2, .ScrollsWith = "Text1"},
           LabelRow{.Name = "Label1", .At = {.Left = 120, .Top = 840, .Width = 1215, .Height = 255},
                    .Caption = U"Исходная цепь", .TabIndex = 0},
       }};

@@ -35,8 +35,8 @@ QAccessibleInterface* CaptionAccessibleFactory(const QString&, QObject* object) 
 
 }  // namespace
 
-CaptionLabel::CaptionLabel(Overflow shown, QWidget* parent)
-    : QLabel(parent), shown_(shown), stored_(DefaultFont()) {
+CaptionLabel::CaptionLabel(OverflowPolicy overflow, QWidget* parent)
+    : QLabel(parent), overflow_(overflow), stored_(DefaultFont()) {
   static std::once_flag installed;
   std::call_once(installed, [] { QAccessible::installFactory(CaptionAccessibleFactory); });
   setTextFormat(Qt::PlainText);
@@ -50,7 +50,7 @@ CaptionLabel::CaptionLabel(Overflow shown, QWidget* parent)
 void CaptionLabel::SetStoredFont(const Font& font) {
   stored_ = font;
   setFont(ToQFont(stored_));
-  if (shown_ == Overflow::ClipEnd && !first_) ShowInLines();
+  if (overflow_ == OverflowPolicy::ClipEnd && !first_) ShowInLines();
 }
 
 void CaptionLabel::SetCaption(const std::u32string& caption) {
@@ -58,7 +58,7 @@ void CaptionLabel::SetCaption(const std::u32string& caption) {
   caption_ = caption;
   if (first_) {
     ShowFromFirst();
-  } else if (shown_ == Overflow::ClipEnd) {
+  } else if (overflow_ == OverflowPolicy::ClipEnd) {
     ShowInLines();
   } else {
     ShowFitted();
@@ -73,7 +73,7 @@ void CaptionLabel::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
   if (first_) {
     ShowFromFirst();
-  } else if (shown_ == Overflow::ShowEnd) {
+  } else if (overflow_ == OverflowPolicy::ShowEnd) {
     ShowFitted();
   } else {
     ShowInLines();

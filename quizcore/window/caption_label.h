@@ -16,7 +16,7 @@ namespace quizcore::window {
 
 class CaptionLabel : public QLabel {
  public:
-  CaptionLabel(Overflow shown, QWidget* parent);
+  CaptionLabel(OverflowPolicy overflow, QWidget* parent);
 
   // The stored font the caption is drawn for; the label draws in its
   // installed stand-in.
@@ -28,7 +28,7 @@ class CaptionLabel : public QLabel {
 
   // Whether it shows one line of a strand (its end, or from a character on)
   // rather than its caption in lines.
-  bool ShowsOneLine() const { return shown_ != Overflow::ClipEnd || first_.has_value(); }
+  bool ShowsOneLine() const { return overflow_ != OverflowPolicy::ClipEnd || first_.has_value(); }
 
   // From now on shows one line of the caption from the character at `first`
   // (counted from 0), as much as fits; a caption shorter than that shows
@@ -43,7 +43,7 @@ class CaptionLabel : public QLabel {
   void ShowFromFirst();
   void ShowInLines();
 
-  Overflow shown_;
+  OverflowPolicy overflow_;
   Font stored_;
   std::u32string caption_;
   std::optional<std::size_t> first_;  // set while the label shows from a character

@@ -42,7 +42,7 @@ FormWindow::FormWindow(const Table& table, QWidget* parent)
     resize(client);
   }
   bindings_ = std::make_unique<Bindings>(
-      table.Controls, *this, [this](const std::function<void()>& handler) { Run(handler); });
+      table.Controls, *this, [this](const std::function<void()>& handler) { Deliver(handler); });
   OrderFocus();
   ShowModel();
 }
@@ -87,16 +87,16 @@ void FormWindow::Tick(const std::string& timerName) {
   if (TimerBinding* timer = bindings_->Find<TimerRow>(timerName)) timer->Tick();
 }
 
-void FormWindow::Run(const std::function<void()>& handler) {
+void FormWindow::Deliver(const std::function<void()>& handler) {
   if (!handler) return;
-  const auto run = [&] {
+  const auto deliver = [&] {
     handler();
     ShowModel();
   };
-  if (wrapRuns_) {
-    wrapRuns_(run);
+  if (wrapDeliveries_) {
+    wrapDeliveries_(deliver);
   } else {
-    run();
+    deliver();
   }
 }
 

@@ -23,7 +23,7 @@ bool ShowsEndOf(const QString& shown, const QString& caption) {
 LabelBinding::LabelBinding(const LabelRow& row, QWidget& container, const Delivery&)
     : Binding(RowName(row.Name, row.Index)),
       row_(row),
-      label_(new CaptionLabel(row.Shown, &container)) {
+      label_(new CaptionLabel(row.Overflow, &container)) {
   Place(*label_, row_);
   label_->SetStoredFont(row_.TextFont.value_or(DefaultFont()));
   // Labels paint their background, so a label drawn over another hides what
@@ -36,8 +36,8 @@ LabelBinding::LabelBinding(const LabelRow& row, QWidget& container, const Delive
 }
 
 void LabelBinding::Link(const Bindings& all) {
-  if (row_.Follows.empty()) return;
-  const TextBoxBinding* box = all.Find<TextBoxRow>(row_.Follows);
+  if (row_.ScrollsWith.empty()) return;
+  const TextBoxBinding* box = all.Find<TextBoxRow>(row_.ScrollsWith);
   if (!box) throw std::logic_error(Name() + " follows no text box");
   FollowVisiblePart(*label_, box->Edit());
 }
@@ -61,13 +61,13 @@ std::vector<QString> LabelBinding::Texts() const {
 void LabelBinding::CheckShown(ShownCheck& check) const {
   const QString caption = ToQString(Caption());
   check.Text("Caption", ToQString(label_->Caption()), caption);
-  if (!row_.Follows.empty()) {
+  if (!row_.ScrollsWith.empty()) {
     // A label that follows a box shows one part of its caption, or nothing
     // while the box shows what lies beyond it.
     if (!caption.contains(label_->text())) {
       check.Text("Caption (drawn part)", label_->text(), caption);
     }
-  } else if (row_.Shown == Overflow::ClipEnd) {
+  } else if (row_.Overflow == OverflowPolicy::ClipEnd) {
     check.Lines("Caption (drawn lines)", *label_, caption);
   } else if (!ShowsEndOf(label_->text(), caption)) {
     check.Text("Caption (drawn end)", label_->text(), caption);

@@ -78,12 +78,12 @@ class Checker {
     if constexpr (std::is_same_v<R, LabelRow>) {
       if (row.Model && !row.Caption.empty())
         Report(name, "has a fixed caption and a model: the model owns a caption that changes");
-      if (!row.Follows.empty() && !boxes_.contains(row.Follows))
-        Report(name, "follows \"" + row.Follows + "\", which is no text box of the table");
+      if (!row.ScrollsWith.empty() && !boxes_.contains(row.ScrollsWith))
+        Report(name, "follows \"" + row.ScrollsWith + "\", which is no text box of the table");
     }
     if constexpr (std::is_same_v<R, TextBoxRow>) {
-      if (!row.AskedBy.empty() && !labels_.contains(row.AskedBy))
-        Report(name, "is asked by \"" + row.AskedBy + "\", which is no label of the table");
+      if (!row.NamedBy.empty() && !labels_.contains(row.NamedBy))
+        Report(name, "is asked by \"" + row.NamedBy + "\", which is no label of the table");
     }
     if constexpr (kHasTabIndex<R>) CheckTabIndex(row.TabIndex, name);
     if constexpr (kHasBox<R>) {

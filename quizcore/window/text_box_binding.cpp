@@ -29,9 +29,9 @@ TextBoxBinding::TextBoxBinding(const TextBoxRow& row, QWidget& container, const 
 }
 
 void TextBoxBinding::Link(const Bindings& all) {
-  if (row_.AskedBy.empty()) return;
-  askedBy_ = all.Find<LabelRow>(row_.AskedBy);
-  if (!askedBy_) throw std::logic_error(Name() + " is asked by no label");
+  if (row_.NamedBy.empty()) return;
+  namedBy_ = all.Find<LabelRow>(row_.NamedBy);
+  if (!namedBy_) throw std::logic_error(Name() + " is asked by no label");
 }
 
 void TextBoxBinding::Show() {
@@ -47,14 +47,14 @@ void TextBoxBinding::Show() {
     }
     flags_.Show(*edit_, *model);
   }
-  NameByAskingLabel();
+  NameByLabel();
 }
 
 // A box is called by the caption of the label that asks for it, whatever that
 // label shows now; while that caption is empty, by the box's own name.
-void TextBoxBinding::NameByAskingLabel() {
-  if (!askedBy_ || named_ == askedBy_->Caption()) return;
-  named_ = askedBy_->Caption();
+void TextBoxBinding::NameByLabel() {
+  if (!namedBy_ || named_ == namedBy_->Caption()) return;
+  named_ = namedBy_->Caption();
   edit_->setAccessibleName(named_->empty() ? ToQString(row_.AccessibleName) : ToQString(*named_));
 }
 

@@ -32,7 +32,7 @@ class TextBoxBinding final : public Binding {
   void Offer(WidgetMeasures& measures) const override;
 
  private:
-  void NameByAskingLabel();
+  void NameByLabel();
 
   TextBoxRow row_;
   QLineEdit* edit_;
@@ -42,7 +42,7 @@ class TextBoxBinding final : public Binding {
   std::shared_ptr<std::optional<std::u32string>> text_ =
       std::make_shared<std::optional<std::u32string>>();
   FlagsShown flags_;
-  const LabelBinding* askedBy_ = nullptr;
+  const LabelBinding* namedBy_ = nullptr;
   std::optional<std::u32string> named_;  // the caption the box is called by
 };
 

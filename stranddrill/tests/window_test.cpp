@@ -32,7 +32,7 @@ using namespace quizcore::window::testing;
 
 const QString kRefusal = QStringLiteral("Введите размер цепи от 1 до 10000.");
 
-QString Q(const std::u32string& text) { return ShownText(text); }
+QString Q(const std::u32string& text) { return QtText(text); }
 
 // The window shows a tick's strand, and the box's scrolling, once the event
 // loop has run; what they show is read after that.

@@ -69,7 +69,7 @@ class TriangleWindowUse : public quizcore::window::testing::FormWindowTest<Form1
     EXPECT_NE(FocusedName(), QStringLiteral("Text1(%1)").arg(box));
     TypeText(*edit, "9");
     EXPECT_EQ(Shown("Text1", box), before);
-    EXPECT_EQ(ShownText(form_.Text1[box].Text), before);
+    EXPECT_EQ(QtText(form_.Text1[box].Text), before);
   }
 
   void ExpectOpen(int box) {
@@ -103,7 +103,7 @@ TEST_F(TriangleWindowUse, FullPassWithKeysAndMouse) {
     Press(Qt::Key_Tab);
   }
   EXPECT_EQ(FocusedName(), "Command1");
-  for (int box = 0; box < 15; ++box) EXPECT_EQ(ShownText(form_.Text1[box].Text), typed[box]) << box;
+  for (int box = 0; box < 15; ++box) EXPECT_EQ(QtText(form_.Text1[box].Text), typed[box]) << box;
   ExpectResult("", "", "");
 
   Click("Command1");

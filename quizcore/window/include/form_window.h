@@ -31,9 +31,9 @@ class FormWindow : public QWidget {
   void Tick(const std::string& timerName);
 
   // Tests wrap every delivery of a handler, the showing of the model after it
-  // included, for instance to time it; the wrapper calls `run` once.
-  using RunWrapper = std::function<void(const std::function<void()>& run)>;
-  void WrapRuns(RunWrapper wrapper) { wrapRuns_ = std::move(wrapper); }
+  // included, for instance to time it; the wrapper calls `deliver` once.
+  using DeliveryWrapper = std::function<void(const std::function<void()>& deliver)>;
+  void WrapDeliveries(DeliveryWrapper wrapper) { wrapDeliveries_ = std::move(wrapper); }
 
   // Every control, each through the binding of its kind, for the tests'
   // checks and audits.
@@ -46,7 +46,7 @@ class FormWindow : public QWidget {
 
  private:
   void OrderFocus();
-  void Run(const std::function<void()>& handler);
+  void Deliver(const std::function<void()>& handler);
   void ShowModel();
   void FocusFirst();
 
@@ -55,7 +55,7 @@ class FormWindow : public QWidget {
   std::vector<Binding*> tabOrder_;
   Binding* default_ = nullptr;
   bool focusedOnce_ = false;
-  RunWrapper wrapRuns_;
+  DeliveryWrapper wrapDeliveries_;
 };
 
 }  // namespace quizcore::window

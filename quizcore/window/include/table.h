@@ -40,7 +40,7 @@ struct Font {
 enum class SystemColor { Default, WindowText, HighlightText };
 
 // What a one-line label shows of a caption wider than its box.
-enum class Overflow {
+enum class OverflowPolicy {
   ClipEnd,  // the beginning, cut at the right edge
   ShowEnd,  // the newest characters at the end, after an ellipsis
 };
@@ -68,13 +68,13 @@ struct LabelRow {
   int TabIndex = -1;
   std::optional<Font> TextFont{};  // the form's default font when unset
   SystemColor ForeColor = SystemColor::Default;
-  Overflow Shown = Overflow::ClipEnd;
+  OverflowPolicy Overflow = OverflowPolicy::ClipEnd;
   quizcore::Label* Model = nullptr;
   // A text box ("Text1") whose text answers the caption letter for letter: the
   // label then shows one line of its caption from the letter above the first
-  // one the box shows, and always the letter at the box's cursor; Shown is
+  // one the box shows, and always the letter at the box's cursor; Overflow is
   // not used.
-  std::string Follows{};
+  std::string ScrollsWith{};
 };
 
 struct TextBoxRow {
@@ -90,7 +90,7 @@ struct TextBoxRow {
   // What a screen reader calls the box: the caption of the label that asks
   // for it ("Label3(2)" for a member of an array) while that caption is not
   // empty, else a name of its own.
-  std::string AskedBy{};
+  std::string NamedBy{};
   std::u32string AccessibleName{};
 };
 

@@ -57,15 +57,15 @@ std::string Describe(const Took& took) {
 }
 
 HandlerClock::HandlerClock(FormWindow& window) : window_(window) {
-  window_.WrapRuns([this](const std::function<void()>& run) {
+  window_.WrapDeliveries([this](const std::function<void()>& deliver) {
     const Stopwatch stopwatch;
-    run();
+    deliver();
     const Took took = stopwatch.Stop();
     if (took.Cpu > slowest_.Cpu) slowest_ = took;
   });
 }
 
-HandlerClock::~HandlerClock() { window_.WrapRuns({}); }
+HandlerClock::~HandlerClock() { window_.WrapDeliveries({}); }
 
 void ExpectInTime(HandlerClock& handlers, const std::string& step,
                   const std::function<void()>& act) {

@@ -115,9 +115,9 @@ class Monkey {
     ++report_.Windows;
     for (const auto& [name, timer] : LongTimers()) timer->installEventFilter(&heldClocks_);
     FormWindow& window = shown_->Window();
-    window.WrapRuns([this](const std::function<void()>& run) {
+    window.WrapDeliveries([this](const std::function<void()>& deliver) {
       const Stopwatch stopwatch;
-      run();
+      deliver();
       const Took took = stopwatch.Stop();
       ++report_.Handlers;
       if (!slowestInEvent_ || took.Wall > slowestInEvent_->Wall) slowestInEvent_ = took;

@@ -13,7 +13,7 @@
 
 namespace quizcore::window::testing {
 
-QString ShownText(const std::u32string& text) { return ToQString(text); }
+QString QtText(const std::u32string& text) { return ToQString(text); }
 
 QString Shown(const FormWindow& window, const std::string& name, int index) {
   const Binding* control = window.Controls().Find(RowName(name, index));

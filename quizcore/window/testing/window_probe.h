@@ -41,7 +41,7 @@ void ExpectControls(const FormWindow& window, const std::vector<ExpectedControl>
 QRect GeometryInTwips(const QWidget& widget);
 
 // A model's text as the window shows it.
-QString ShownText(const std::u32string& text);
+QString QtText(const std::u32string& text);
 
 // What a control shows: a label's text (its lines joined) or a box's, a
 // button's or a frame's caption; empty for a control that shows no text or is

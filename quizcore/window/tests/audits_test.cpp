@@ -42,7 +42,7 @@ Table SoundTable(SoundForm& f, const std::string& picture) {
                    .Caption = U"Ответ:", .TabIndex = 1},
           TextBoxRow{.Name = "Text1", .Container = "Frame1",
                      .At = {.Left = 1440, .Top = 360, .Width = 1215, .Height = 285},
-                     .TabIndex = 2, .Model = &f.Answer, .AskedBy = "Label1"},
+                     .TabIndex = 2, .Model = &f.Answer, .NamedBy = "Label1"},
           LineRow{.Name = "Line1", .Container = "Frame1", .X1 = 120, .Y1 = 900, .X2 = 3000, .Y2 = 900},
           CheckBoxRow{.Name = "Check1", .Container = "Frame1",
                       .At = {.Left = 120, .Top = 1080, .Width = 1935, .Height = 255},

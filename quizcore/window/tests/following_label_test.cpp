@@ -28,7 +28,7 @@ Table WindowTable(FollowForm& f) {
       .Window = {.Caption = U"Проба", .ClientWidth = 3600, .ClientHeight = 1200},
       .Controls = {
           LabelRow{.Name = "Label1", .At = {.Left = 120, .Top = 120, .Width = 3000, .Height = 255},
-                   .TabIndex = 0, .Model = &f.Strand, .Follows = "Text1"},
+                   .TabIndex = 0, .Model = &f.Strand, .ScrollsWith = "Text1"},
           TextBoxRow{.Name = "Text1", .At = {.Left = 120, .Top = 480, .Width = 3000, .Height = 285},
                      .TabIndex = 1, .Model = &f.Answer, .AccessibleName = U"Ответ"},
       }};

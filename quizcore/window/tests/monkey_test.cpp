@@ -64,7 +64,7 @@ Table WindowTable(Controls& f) {
           LabelRow{.Name = "Label1", .At = {.Left = 120, .Top = 120, .Width = 1800, .Height = 255},
                    .TabIndex = 0, .Model = &f.Caption},
           TextBoxRow{.Name = "Text1", .At = {.Left = 120, .Top = 480, .Width = 1800, .Height = 285},
-                     .TabIndex = 1, .Model = &f.Answer, .AskedBy = "Label1"},
+                     .TabIndex = 1, .Model = &f.Answer, .NamedBy = "Label1"},
           CommandButtonRow{.Name = "Command1", .At = {.Left = 2040, .Top = 480, .Width = 1800, .Height = 1500},
                            .Caption = U"Начать", .TabIndex = 2, .Model = &f.Go,
                            .OnClick = [&f] { f.OnGo(); }},
@@ -207,7 +207,7 @@ TEST(WindowCheck, TakesWhatAFollowingLabelShowsForAPartOfItsCaption) {
           TextBoxRow{.Name = "Text1", .At = {.Left = 120, .Top = 480, .Width = 2000, .Height = 285},
                      .TabIndex = 0, .Model = &answer, .AccessibleName = U"Ответ"},
           LabelRow{.Name = "Label1", .At = {.Left = 120, .Top = 120, .Width = 2000, .Height = 255},
-                   .TabIndex = 1, .Model = &strand, .Follows = "Text1"},
+                   .TabIndex = 1, .Model = &strand, .ScrollsWith = "Text1"},
       }};
   // clang-format on
   FormWindow window(table);

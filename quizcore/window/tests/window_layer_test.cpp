@@ -31,7 +31,7 @@ using testing::GeometryInTwips;
 using testing::TabChain;
 
 struct SampleForm {
-  quizcore::Label Shown{U"Ответ:"};
+  quizcore::Label Question{U"Ответ:"};
   quizcore::Label Strand;
   quizcore::TextBox Answer;
   quizcore::TextBox Hidden{.Visible = false};
@@ -58,9 +58,9 @@ Table SampleTable(SampleForm& f, BorderStyle border = BorderStyle::FixedSingle) 
           LabelRow{.Name = "Label1", .At = {.Left = 120, .Top = 2760, .Width = 1935, .Height = 255},
                    .Caption = U"Время :", .TabIndex = 9},
           LabelRow{.Name = "Label2", .At = {.Left = 120, .Top = 3000, .Width = 1935, .Height = 255},
-                   .TabIndex = 10, .Model = &f.Shown},
+                   .TabIndex = 10, .Model = &f.Question},
           LabelRow{.Name = "Label3", .At = {.Left = 2160, .Top = 3000, .Width = 1500, .Height = 255},
-                   .TabIndex = 11, .Shown = Overflow::ShowEnd, .Model = &f.Strand},
+                   .TabIndex = 11, .Overflow = OverflowPolicy::ShowEnd, .Model = &f.Strand},
           FrameRow{.Name = "Frame1", .At = {.Left = 120, .Top = 120, .Width = 3975, .Height = 855},
                    .Caption = U"Проверка", .TabIndex = 0, .Model = &f.Box},
           OptionButtonRow{.Name = "Option1", .Container = "Frame1",
@@ -81,7 +81,7 @@ Table SampleTable(SampleForm& f, BorderStyle border = BorderStyle::FixedSingle) 
                            .Caption = U"Клавиши", .TabIndex = 7, .Model = &f.Keys,
                            .OnKeyPress = [&f](int code) { f.KeyCodes.push_back(code); }},
           TextBoxRow{.Name = "Text1", .At = {.Left = 840, .Top = 2040, .Width = 1455, .Height = 285},
-                     .TabIndex = 4, .Model = &f.Answer, .AskedBy = "Label2",
+                     .TabIndex = 4, .Model = &f.Answer, .NamedBy = "Label2",
                      .AccessibleName = U"Ответ"},
           TextBoxRow{.Name = "Text2", .At = {.Left = 6360, .Top = 240, .Width = 1455, .Height = 285},
                      .TabIndex = 5, .Model = &f.Hidden, .AccessibleName = U"Счёт"},
@@ -224,7 +224,7 @@ TEST_F(WindowLayer, DisabledFrameBlocksItsControlsWhichKeepTheirOwnState) {
 
 TEST_F(WindowLayer, ModelChangesShowAfterTheHandler) {
   Open();
-  form_.Shown.Caption = U"три   пробела";
+  form_.Question.Caption = U"три   пробела";
   form_.Answer.Text = U"42";
   form_.Second.Value = false;
   form_.First.Value = true;
@@ -264,7 +264,7 @@ TEST_F(WindowLayer, LabelsWrapAtWordsAndKeepRunsOfBlanks) {
   auto* label = Get<QLabel>("Label2");  // 129 px wide, one line high
   label->resize(label->width(), 60);    // room to see a second line
   auto show = [&](std::u32string caption) {
-    form_.Shown.Caption = std::move(caption);
+    form_.Question.Caption = std::move(caption);
     Get<QPushButton>("Command1", 1)->click();
     return InkOf(*label);
   };
@@ -507,7 +507,7 @@ TEST_F(WindowLayer, ScreenReadersGetRolesAndCaptions) {
   // A box asked by a label whose caption changes is called by the new caption,
   // and by its own name while the label is empty.
   const auto nameAfterShowing = [&](std::u32string caption) {
-    form_.Shown.Caption = std::move(caption);
+    form_.Question.Caption = std::move(caption);
     Get<QPushButton>("Command1", 1)->click();
     return AccessibleName(*Get("Text1"));
   };
