@@ -25,9 +25,15 @@ int Advance(const QFontMetrics& metrics, char32_t character) {
 
 // The first character to show so that the one at `cursor` is shown whole:
 // `first` itself when it is, else the start that puts it at the right edge.
+// A cursor after the caption's end, as when the whole answer is typed, keeps
+// the caption's last character in sight, unless the box shows only what runs
+// past the caption.
 std::size_t StartShowing(const std::u32string& caption, std::size_t first, std::size_t cursor,
                          const QFontMetrics& metrics, int width) {
-  if (cursor >= caption.size()) return first;
+  if (cursor >= caption.size()) {
+    if (first >= caption.size()) return first;
+    cursor = caption.size() - 1;
+  }
   if (cursor < first) return cursor;
   int used = 0;
   for (std::size_t i = first; i <= cursor; ++i) {

@@ -133,6 +133,17 @@ TEST_F(FollowingLabel, KeepsTheLetterAtTheCursorInSightWhenTheBoxShowsMore) {
   EXPECT_GT(FirstShownByLabel(), FirstShownByBox());
 }
 
+TEST_F(FollowingLabel, KeepsTheLastLetterInSightOnceTheWholeAnswerIsTyped) {
+  // As many narrow dots as the caption has wide letters, the cursor after the
+  // last: the label cannot show from the box's first dot to the caption's end.
+  box_->setText(QString(static_cast<qsizetype>(form_.Strand.Caption.size()), QChar(u'.')));
+  box_->setCursorPosition(box_->text().size());
+  ASSERT_TRUE(Eventually([&] { return FirstShownByBox() > 0; }));
+  const int last = static_cast<int>(form_.Strand.Caption.size()) - 1;
+  EXPECT_TRUE(Eventually([&] { return ShowsWhole(last); }));
+  EXPECT_GT(FirstShownByLabel(), FirstShownByBox());
+}
+
 TEST_F(FollowingLabel, CountsTheBoxsCharactersNotItsUtf16Units) {
   // Each of these takes two UTF-16 units; the letter above the cursor is the
   // 301st of the caption all the same.
