@@ -75,7 +75,9 @@ void CaptionLabel::resizeEvent(QResizeEvent* event) {
     ShowFromFirst();
   } else if (overflow_ == OverflowPolicy::ShowEnd) {
     ShowFitted();
-  } else {
+  } else if (contentsRect().size() != linesFitted_) {
+    // The box is placed before the window shows, and showing sends its size
+    // again: the lines already fitted to it stay.
     ShowInLines();
   }
 }
@@ -88,7 +90,8 @@ void CaptionLabel::ShowFrom(std::size_t first) {
 }
 
 void CaptionLabel::ShowInLines() {
-  FittedCaption fitted = FitCaption(caption_, stored_, contentsRect().size(), this);
+  linesFitted_ = contentsRect().size();
+  FittedCaption fitted = FitCaption(caption_, stored_, linesFitted_, this);
   if (fitted.Font != font()) setFont(fitted.Font);
   if (fitted.Shown != text()) setText(fitted.Shown);
 }

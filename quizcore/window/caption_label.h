@@ -5,6 +5,7 @@
 // newest end or the part from a given letter on. A screen reader always reads
 // the whole caption.
 #include <QLabel>
+#include <QSize>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -47,6 +48,7 @@ class CaptionLabel : public QLabel {
   Font stored_;
   std::u32string caption_;
   std::optional<std::size_t> first_;  // set while the label shows from a character
+  QSize linesFitted_;                 // the box the lines on show were fitted to
 };
 
 }  // namespace quizcore::window
