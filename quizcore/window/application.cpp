@@ -108,10 +108,6 @@ class StartWatch {
   std::vector<Held> held_;
 };
 
-}  // namespace
-
-namespace {
-
 // The windows speak Russian whatever the locale, so Qt's own texts (a text
 // box's context menu) do too. Without the translation they stay in English.
 void LoadQtRussian() {

@@ -1,8 +1,9 @@
 #pragma once
 // A monkey for any window built from a control table: random keys, clicks,
 // pastes and clock ticks from a seeded generator, each followed by the checks
-// every window must pass at every moment, the fit of its captions included. A fault is reported
-// with the seed and the events that led to it, so that the run can be replayed.
+// every window must pass at every moment, the fit of its captions included.
+// A fault is reported with the seed and the events that led to it, so that the
+// run can be replayed.
 #include <chrono>
 #include <cstdint>
 #include <deque>
