@@ -132,7 +132,7 @@ class TrianglePicture : public ::testing::Test {
 };
 
 TEST_F(TrianglePicture, IsWhatTheGeneratorDrawsByteForByte) {
-  const std::string drawn = EncodeBmp24(DrawTrianglePicture());
+  const std::string drawn = EncodeBmp24(DrawTrianglePicture(1));
   ASSERT_EQ(drawn.size(), bytes.size());
   EXPECT_TRUE(drawn == bytes) << "assets/triangle.bmp is out of date: build the target "
                                  "triangletest_remake_picture";
