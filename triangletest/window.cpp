@@ -1,10 +1,27 @@
 #include "window.h"  // made by the build from cmake/program_window.h.in
 
+#include "triangle_picture.h"
+
 namespace triangletest {
 
 using namespace quizcore::window;
 
 namespace {
+
+constexpr std::uint32_t kInk = 0xFF000000;
+constexpr std::uint32_t kPaper = 0xFFFFFFFF;
+
+// Triangle ABC in black on white, drawn for the screen's pixel ratio.
+DrawnPicture TrianglePicture(double devicePixelRatio) {
+  const picture::Raster raster = picture::DrawTrianglePicture(devicePixelRatio);
+  DrawnPicture drawn{.Width = raster.Width(), .Height = raster.Height()};
+  drawn.Pixels.reserve(static_cast<std::size_t>(drawn.Width) * drawn.Height);
+  for (int y = 0; y < raster.Height(); ++y) {
+    for (int x = 0; x < raster.Width(); ++x)
+      drawn.Pixels.push_back(raster.IsBlack(x, y) ? kInk : kPaper);
+  }
+  return drawn;
+}
 
 const Font kTitleFont{.Name = "Palatino Linotype", .Points = 21.75, .Weight = 400};
 
@@ -202,7 +219,7 @@ Table WindowTable(Form1& f) {
           LabelRow{.Name = "Label1", .At = {.Left = 1800, .Top = 240, .Width = 7095, .Height = 1335},
                    .Caption = kTitle, .TabIndex = 0, .TextFont = kTitleFont},
           ImageRow{.Name = "Image1", .At = {.Left = 120, .Top = 2040, .Width = 2040, .Height = 2910},
-                   .Picture = ":/triangle.bmp",
+                   .Draw = TrianglePicture,
                    .AccessibleName = U"Чертёж: прямоугольный треугольник ABC",
                    .AccessibleDescription =
                        U"Прямоугольный треугольник ABC с прямым углом при вершине C: катет AC "

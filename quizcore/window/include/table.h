@@ -3,6 +3,7 @@
 // A row's kind is its type, so a row takes only a model control of its own
 // kind and the handlers its events call. Rows use the stored units (twips,
 // points); the window layer maps them to the screen.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -152,15 +153,26 @@ struct LineRow {
   int Y2 = 0;
 };
 
-// A bitmap shown at its natural size in a single border. A picture that
-// carries meaning has a name and a description for screen readers; one
-// without a name stays out of their way.
+// A picture as the program draws it for one screen: Width by Height device
+// pixels, row after row from the top left, each 0xAARRGGBB.
+struct DrawnPicture {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint32_t> Pixels{};
+};
+
+// A picture shown at its natural size in a single border, drawn by the
+// program for the device pixel ratio of the screen it is on, so that it is as
+// sharp as the captions at every scale. A picture that carries meaning has a
+// name and a description for screen readers; one without a name stays out of
+// their way.
 struct ImageRow {
   std::string Name{};
   int Index = -1;
   std::string Container{};
   Twips At{};
-  std::string Picture{};  // a file or a Qt resource (":/...") shipped with the program
+  // Its natural size in logical pixels times the ratio, in device pixels.
+  std::function<DrawnPicture(double devicePixelRatio)> Draw{};  // required
   std::u32string AccessibleName{};
   std::u32string AccessibleDescription{};
 };
