@@ -1,5 +1,5 @@
 # quiz_add_program(<name> OUTPUT_NAME <file name> FORM <sources...>
-#                  [BENCH <sources...>] [RESOURCES <files...>])
+#                  [BENCH <sources...>])
 # One program of the suite, from a folder that holds its behaviour (form.*),
 # its control table (window.cpp), its tests and its benchmark. The build keeps
 # Qt out of the behaviour: <name>_form (Form1 and its handlers, no Qt),
@@ -8,7 +8,7 @@
 # <name>_facts, which prints what tests outside the program check the window
 # against. main() and window.h are made from the layer's templates.
 function(quiz_add_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "OUTPUT_NAME" "FORM;BENCH;RESOURCES")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "OUTPUT_NAME" "FORM;BENCH")
   add_library(${name}_form STATIC ${ARG_FORM})
   add_library(${name}::form ALIAS ${name}_form)
   target_link_libraries(${name}_form PUBLIC quizcore::quizcore)
@@ -33,14 +33,6 @@ function(quiz_add_program name)
   add_library(${name}::window ALIAS ${name}_window)
   target_include_directories(${name}_window PUBLIC ${generated})
   target_link_libraries(${name}_window PUBLIC ${name}::form quizcore::window)
-  # Each resource is found as ":/<its file name>", wherever the program runs.
-  foreach(resource IN LISTS ARG_RESOURCES)
-    get_filename_component(alias ${resource} NAME)
-    set_source_files_properties(${resource} PROPERTIES QT_RESOURCE_ALIAS ${alias})
-  endforeach()
-  if(ARG_RESOURCES)
-    qt_add_resources(${name}_window ${name}_resources PREFIX / FILES ${ARG_RESOURCES})
-  endif()
 
   add_executable(${name} ${generated}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}::window)
