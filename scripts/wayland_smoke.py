@@ -30,6 +30,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 from PIL import Image, ImageChops  # noqa: E402
 
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree by the import below
 from xvfb_smoke import STATES, Failure, read_facts, running, scaled  # noqa: E402
 
 WAIT = 10  # seconds for the window, a repaint, a tool or the screen reader
