@@ -168,7 +168,11 @@ class Screen:
 
 
 def window_box(picture):
-    """Where anything but the desktop's background shows: the one window with its decoration."""
+    """Where anything but the desktop's background shows: the one window with its decoration. None
+    until the desktop shell has painted the background, which no window of the suite covers whole."""
+    w, h = picture.size
+    if all(picture.getpixel(corner) != BACKGROUND for corner in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1))):
+        return None
     return ImageChops.difference(picture, Image.new("RGB", picture.size, BACKGROUND)).getbbox()
 
 
