@@ -182,6 +182,7 @@ class Run:
         self.out.mkdir(parents=True, exist_ok=True)
         self.screen = Screen(work / "screen")
         self.program = self.app = None
+        self.tree = []
 
     def end(self):
         """Stops the program if a failed check left it running."""
@@ -306,23 +307,36 @@ class Run:
         return picture
 
     def control(self, name, wanted):
+        """Finds it in the tree read last, and reads the tree again when it is not there: a table's
+        cells are written one after another, and a step may show a control that was not there before."""
         def probe():
-            return next((node for node, _, shown, _ in nodes(self.app) if shown == name and wanted(node)), None)
+            for fresh in (False, True):
+                if fresh or not self.tree:
+                    self.tree = list(nodes(self.app))
+                if found := next((node for node, _, shown, _ in self.tree if shown == name and wanted(node)), None):
+                    return found
+            return None
         return probe
 
     def do_steps(self):
         for kind, name, text in self.args.steps:
-            if kind == "press":
-                node = self.poll(f"a screen reader finds no control {name!r} to press",
-                                 self.control(name, lambda n: "Action" in n.get_interfaces() and n.get_n_actions() > 0))
-                if not node.do_action(0):
-                    raise Failure(f"the control {name!r} refused its action {node.get_action_name(0)!r}")
-            else:
-                node = self.poll(f"a screen reader finds no text box {name!r} to write into",
-                                 self.control(name, lambda n: "EditableText" in n.get_interfaces()))
-                if not node.set_text_contents(text):
-                    raise Failure(f"the text box {name!r} refused the text {text!r}")
+            try:
+                self.do_step(kind, name, text)
+            except GLib.Error as e:  # the control went away, or the program did not answer
+                raise Failure(f"a screen reader could not {kind} {name!r}: {e.message}{self.stderr()}") from None
             print(f"wayland_smoke: {kind} {name!r}" + (f" {text!r}" if text is not None else ""), flush=True)
+
+    def do_step(self, kind, name, text):
+        if kind == "press":
+            node = self.poll(f"a screen reader finds no control {name!r} to press",
+                             self.control(name, lambda n: "Action" in n.get_interfaces() and n.get_n_actions() > 0))
+            if not node.do_action(0):
+                raise Failure(f"the control {name!r} refused its action {node.get_action_name(0)!r}")
+        else:
+            node = self.poll(f"a screen reader finds no text box {name!r} to write into",
+                             self.control(name, lambda n: "EditableText" in n.get_interfaces()))
+            if not node.set_text_contents(text):
+                raise Failure(f"the text box {name!r} refused the text {text!r}")
 
     def check_region(self, before):
         f, (x, y, w, h) = self.args.scale, self.args.region
