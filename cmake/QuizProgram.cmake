@@ -73,6 +73,7 @@ function(quiz_add_program_tests name)
   gtest_discover_tests(${name}_window_tests DISCOVERY_TIMEOUT 30)
 
   quiz_add_window_audits(${name})
+  quiz_add_shapes_tool(${name})
   quiz_add_monkey_test(${name})
   quiz_add_display_failure_tests(${name})
 endfunction()
@@ -91,6 +92,18 @@ function(quiz_add_display_failure_tests name)
                    --exe $<TARGET_FILE:${name}> --facts $<TARGET_FILE:${name}_facts> --lose-display
                    --log ${CMAKE_BINARY_DIR}/display_lost/${name})
   set_tests_properties(${name}_without_display ${name}_display_lost PROPERTIES TIMEOUT 60)
+endfunction()
+
+# quiz_add_shapes_tool(<name>)
+# <name>_shapes: a developer's tool, not a test, that prints how far each
+# caption of the program's window is condensed as it opens and after the
+# steps it is given (clicks, typing, ticks). quiz_add_program_tests adds it.
+function(quiz_add_shapes_tool name)
+  set(QUIZ_PROGRAM ${name})
+  set(made ${CMAKE_CURRENT_BINARY_DIR}/generated/${name}_shapes.cpp)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/program_shapes.cpp.in ${made} @ONLY)
+  add_executable(${name}_shapes ${made})
+  target_link_libraries(${name}_shapes PRIVATE ${name}::window quizcore::window_testing)
 endfunction()
 
 # quiz_add_monkey_test(<name>)
