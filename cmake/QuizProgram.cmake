@@ -7,6 +7,8 @@
 # name>, where every program is found under the name the pupil knows, and
 # <name>_facts, which prints what tests outside the program check the window
 # against. main() and window.h are made from the layer's templates.
+find_program(QUIZ_RSVG_CONVERT rsvg-convert REQUIRED)
+
 function(quiz_add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "OUTPUT_NAME" "FORM;BENCH;RESOURCES")
   add_library(${name}_form STATIC ${ARG_FORM})
@@ -44,8 +46,22 @@ function(quiz_add_program name)
 
   add_executable(${name} ${generated}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}::window)
-  set_source_files_properties(${QUIZ_ICON} PROPERTIES QT_RESOURCE_ALIAS program-icon.svg)
-  qt_add_resources(${name} ${name}_icon PREFIX / FILES ${QUIZ_ICON})
+  # The window's icon is drawn from the SVG by the build at the sizes a desktop
+  # asks of it: Qt reads PNG itself, where an SVG icon loads Qt's SVG plugin and
+  # library and draws at start, which costs as much as building the window.
+  set(icon_pictures)
+  foreach(size IN ITEMS 16 24 32 48 64 128)
+    set(picture ${generated}/icon/${size}.png)
+    add_custom_command(
+      OUTPUT ${picture}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/icon
+      COMMAND ${QUIZ_RSVG_CONVERT} -w ${size} -h ${size} -o ${picture} ${QUIZ_ICON}
+      DEPENDS ${QUIZ_ICON}
+      COMMENT "Drawing the icon of ${name} at ${size} pixels")
+    set_source_files_properties(${picture} PROPERTIES QT_RESOURCE_ALIAS program-icon/${size}.png)
+    list(APPEND icon_pictures ${picture})
+  endforeach()
+  qt_add_resources(${name} ${name}_icon PREFIX / FILES ${icon_pictures})
   set_target_properties(${name} PROPERTIES
     OUTPUT_NAME "${ARG_OUTPUT_NAME}"
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
