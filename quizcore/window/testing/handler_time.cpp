@@ -1,11 +1,15 @@
 #include "handler_time.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 namespace quizcore::window::testing {
 namespace {
@@ -77,6 +81,36 @@ void ExpectInTime(HandlerClock& handlers, const std::string& step,
   EXPECT_FALSE(OverLimit(took, EventLimitForThisBuild())) << step << ": " << Describe(took);
   EXPECT_FALSE(OverLimit(handlers.Slowest(), kHandlerLimitForThisBuild))
       << step << ": a handler took " << Describe(handlers.Slowest());
+}
+
+void BusyFor(std::chrono::milliseconds time) {
+  const Stopwatch stopwatch;
+  while (stopwatch.Stop().Cpu < time) {
+  }
+}
+
+void PreemptedFor(std::chrono::milliseconds time) {
+  const Stopwatch stopwatch;
+  // A rival on this thread's own processor: yielding to it is a preemption,
+  // as the system counts them. The rival inherits the pinning.
+  cpu_set_t allowed;
+  pthread_getaffinity_np(pthread_self(), sizeof allowed, &allowed);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(sched_getcpu(), &one);
+  pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+  std::atomic<bool> done{false};
+  std::thread rival([&done] {
+    while (!done.load(std::memory_order_relaxed)) {
+    }
+  });
+  while (!stopwatch.Stop().Preempted && stopwatch.Stop().Wall < time) sched_yield();
+  done = true;
+  rival.join();
+  pthread_setaffinity_np(pthread_self(), sizeof allowed, &allowed);
+  const Took took = stopwatch.Stop();
+  if (!took.Preempted) ADD_FAILURE() << "PreemptedFor: never preempted in " << Describe(took);
+  if (took.Wall < time) std::this_thread::sleep_for(time - took.Wall);
 }
 
 }  // namespace quizcore::window::testing

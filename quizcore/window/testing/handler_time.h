@@ -91,4 +91,12 @@ class HandlerClock {
 void ExpectInTime(HandlerClock& handlers, const std::string& step,
                   const std::function<void()>& act);
 
+// Handlers for the tests of the clocks themselves.
+// Runs on the processor for `time`, however busy the machine is: time spent
+// waiting for the processor is the system's, not the handler's.
+void BusyFor(std::chrono::milliseconds time);
+// Takes `time` on the clock, almost none of it on the processor, and is
+// preempted once on the way, as a quick step on a loaded machine is.
+void PreemptedFor(std::chrono::milliseconds time);
+
 }  // namespace quizcore::window::testing
