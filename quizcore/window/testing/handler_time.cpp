@@ -60,27 +60,44 @@ std::string Describe(const Took& took) {
   return Milliseconds(took.Wall) + " (running " + Milliseconds(took.Cpu) + ")";
 }
 
-HandlerClock::HandlerClock(FormWindow& window) : window_(window) {
+std::string Describe(const HandlerRun& run, int runs) {
+  return "a handler took " + Describe(run.Time) + ", run " + std::to_string(run.Number) + " of " +
+         std::to_string(runs);
+}
+
+HandlerClock::HandlerClock(FormWindow& window, std::chrono::milliseconds limit)
+    : window_(window), limit_(limit) {
   window_.WrapDeliveries([this](const std::function<void()>& deliver) {
+    // Numbered as it starts, so that a handler run inside another comes after it.
+    const int number = ++runs_;
     const Stopwatch stopwatch;
     deliver();
-    const Took took = stopwatch.Stop();
-    if (took.Cpu > slowest_.Cpu) slowest_ = took;
+    const HandlerRun run{.Number = number, .Time = stopwatch.Stop()};
+    if (run.Time.Cpu > slowest_.Time.Cpu) slowest_ = run;
+    if (!overrun_ && OverLimit(run.Time, limit_)) overrun_ = run;
   });
 }
 
 HandlerClock::~HandlerClock() { window_.WrapDeliveries({}); }
 
-void ExpectInTime(HandlerClock& handlers, const std::string& step,
-                  const std::function<void()>& act) {
+void HandlerClock::Restart() {
+  runs_ = 0;
+  slowest_ = {};
+  overrun_.reset();
+}
+
+Took ExpectInTime(HandlerClock& handlers, const std::string& step, const std::function<void()>& act,
+                  std::chrono::milliseconds stepLimit) {
   handlers.Restart();
   const Stopwatch stopwatch;
   act();
   QApplication::processEvents();
   const Took took = stopwatch.Stop();
-  EXPECT_FALSE(OverLimit(took, EventLimitForThisBuild())) << step << ": " << Describe(took);
-  EXPECT_FALSE(OverLimit(handlers.Slowest(), kHandlerLimitForThisBuild))
-      << step << ": a handler took " << Describe(handlers.Slowest());
+  EXPECT_FALSE(OverLimit(took, stepLimit)) << step << ": " << Describe(took);
+  if (const auto& overrun = handlers.Overrun()) {
+    ADD_FAILURE() << step << ": " << Describe(*overrun, handlers.Runs());
+  }
+  return took;
 }
 
 void BusyFor(std::chrono::milliseconds time) {
