@@ -27,7 +27,8 @@ using testing::Took;
 constexpr milliseconds kLimit = kHandlerLimitForThisBuild;
 
 // A window of two clocks whose handlers a test gives; a step ticks both, the
-// first and then the second.
+// first and then the second. Their intervals are longer than any test, so
+// that they tick only when a step ticks them.
 class TwoHandlers : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(testing::ShowActive(window_)); }
@@ -37,8 +38,8 @@ class TwoHandlers : public ::testing::Test {
     window_.Tick("Timer2");
   }
 
-  quizcore::Timer first_{.Interval = 1000, .Enabled = true};
-  quizcore::Timer second_{.Interval = 1000, .Enabled = true};
+  quizcore::Timer first_{.Interval = 3600000, .Enabled = true};
+  quizcore::Timer second_{.Interval = 3600000, .Enabled = true};
   std::function<void()> onFirst_ = [] {};
   std::function<void()> onSecond_ = [] {};
   FormWindow window_{
