@@ -295,13 +295,7 @@ MonkeyReport RunOn(const std::function<void(Controls&, FormWindow&)>& prepare, i
   return RunMonkey([prepare] { return ControlsWindow(prepare); }, Short(events));
 }
 
-// Runs on the processor for `time`, however busy the machine is: time spent
-// waiting for the processor is the system's, not the handler's.
-void BusyFor(std::chrono::milliseconds time) {
-  const testing::Stopwatch stopwatch;
-  while (stopwatch.Stop().Cpu < time) {
-  }
-}
+using testing::BusyFor;
 
 TEST(Monkey, ReportsAFaultWithItsSeedAndTheEventsBeforeIt) {
   struct Case {
@@ -347,6 +341,57 @@ TEST(Monkey, ReportsAFaultWithItsSeedAndTheEventsBeforeIt) {
               std::string::npos)
         << described;
   }
+}
+
+// Two clocks that the monkey ticks in the same event: the first tick of the
+// first is preempted and longer on the clock than the handlers' limit, the
+// next tick of the second runs on the processor for longer than it. The
+// second is the slow one however much longer the first took.
+struct TwoClocks {
+  quizcore::Label Caption{U"Часы"};
+  quizcore::Timer First{.Interval = 1000, .Enabled = true};
+  quizcore::Timer Second{.Interval = 1000, .Enabled = true};
+  bool FirstTicked = false;  // since the second last ticked
+};
+
+Table WindowTable(TwoClocks& f) {
+  const std::chrono::milliseconds limit = testing::kHandlerLimitForThisBuild;
+  return Table{.Window = {.Caption = U"Проба", .ClientWidth = 3000, .ClientHeight = 1000},
+               .Controls = {
+                   LabelRow{.Name = "Label1",
+                            .At = {.Left = 120, .Top = 120, .Width = 1800, .Height = 255},
+                            .TabIndex = 0,
+                            .Model = &f.Caption},
+                   TimerRow{.Name = "Timer1",
+                            .Model = &f.First,
+                            .OnTimer =
+                                [&f, limit] {
+                                  if (!f.FirstTicked) testing::PreemptedFor(limit * 3 / 2);
+                                  f.FirstTicked = true;
+                                }},
+                   TimerRow{.Name = "Timer2",
+                            .Model = &f.Second,
+                            .OnTimer =
+                                [&f, limit] {
+                                  if (f.FirstTicked) BusyFor(limit * 6 / 5);
+                                  f.FirstTicked = false;
+                                }},
+               }};
+}
+
+TEST(Monkey, FindsASlowHandlerBesideALongerPreemptedOne) {
+  MonkeyOptions options = Short(60);
+  options.Seed = 3;
+  const MonkeyReport report = RunMonkey(testing::WindowsOf<TwoClocks>(), options);
+  ASSERT_GT(report.Ticks, 0);
+  ASSERT_EQ(report.Fault.rfind("a handler took ", 0), 0u) << testing::Describe(report, "sample");
+  // The handler named is the one that ran on the processor, not the preempted one.
+  const std::size_t running = report.Fault.find("(running ");
+  ASSERT_NE(running, std::string::npos) << report.Fault;
+  const double ran = std::stod(report.Fault.substr(running + 9));
+  EXPECT_GT(ran, static_cast<double>(options.HandlerLimit.count())) << report.Fault;
+  EXPECT_NE(report.LastEvents.back().find("ticks of Timer2"), std::string::npos)
+      << report.LastEvents.back();
 }
 
 // Long clocks tick only when the monkey ticks them, so every tick is one it
