@@ -58,8 +58,8 @@ Announcer::Announcer(QWidget& window) : window_(window) {
 }
 
 void Announcer::Announce(const QString& message) {
+  ++count_;
   said_ = message;
-  if (!QAccessible::isActive()) return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   QAccessibleAnnouncementEvent announcement(&window_, message);
   QAccessible::updateAccessibility(&announcement);

@@ -19,12 +19,15 @@ class Announcer {
 
   void Announce(const QString& message);
 
-  // What the last announcement said, as the screen reader was handed it.
+  // How many messages were said, and the last one, as the screen reader was
+  // handed it.
+  int Count() const { return count_; }
   const QString& Said() const { return said_; }
 
  private:
   QWidget& window_;
   QObject* notice_ = nullptr;  // the notification, where the toolkit needs one
+  int count_ = 0;
   QString said_;
 };
 
