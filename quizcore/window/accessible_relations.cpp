@@ -50,6 +50,16 @@ void SetDescribedBy([[maybe_unused]] QWidget& box,
 #endif
 }
 
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> WithoutFrameAsLabel(
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations, const QWidget& widget) {
+  const QObject* container = widget.parentWidget();
+  relations.removeIf([container](const auto& relation) {
+    return relation.second == QAccessible::Label && relation.first &&
+           relation.first->object() == container;
+  });
+  return relations;
+}
+
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> RelationsOf(
     const QWidget& widget, QAccessible::Relation match) {
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations;

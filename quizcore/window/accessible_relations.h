@@ -17,6 +17,12 @@ namespace quizcore::window {
 void SetLabelledBy(QWidget& box, QWidget& label);
 void SetDescribedBy(QWidget& box, const std::vector<QWidget*>& labels);
 
+// Qt's relations of a control in a titled frame, without the one that makes
+// the frame its label: the frame contains it and is read as it is entered, so
+// that a screen reader reading it as the label too says the title twice.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> WithoutFrameAsLabel(
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations, const QWidget& widget);
+
 // The relations of `widget` that `match` asks for, each as Qt reports them:
 // the other control and its relation to this one.
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> RelationsOf(const QWidget& widget,

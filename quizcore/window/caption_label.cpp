@@ -28,7 +28,8 @@ class CaptionAccessible : public QAccessibleWidget {
   // A label that names or describes a box says so, and is read with it.
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
-    return QAccessibleWidget::relations(match) + RelationsOf(*label_, match);
+    return WithoutFrameAsLabel(QAccessibleWidget::relations(match), *label_) +
+           RelationsOf(*label_, match);
   }
 
  private:

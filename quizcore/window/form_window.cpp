@@ -7,6 +7,7 @@
 #include "accessible_tree.h"
 #include "announcer.h"
 #include "bindings.h"
+#include "choice_accessible.h"
 #include "focus_order.h"
 #include "fonts.h"
 #include "key_codes.h"
@@ -36,6 +37,7 @@ FormWindow::FormWindow(const Table& table, QWidget* parent)
     : QWidget(parent, FlagsOf(table.Window)) {
   InstallAccessibleTree();
   InstallTextBoxReading();
+  InstallChoiceReading();
   const Form& form = table.Window;
   setWindowTitle(ToQString(form.Caption));
   setFont(ToQFont(DefaultFont()));

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPointer>
 #include <QValidator>
 #include <algorithm>
 #include <mutex>
@@ -57,7 +58,8 @@ class TextBoxAccessible : public QAccessibleWidget,
 
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
-    return QAccessibleWidget::relations(match) + RelationsOf(Box(), match);
+    return WithoutFrameAsLabel(QAccessibleWidget::relations(match), Box()) +
+           RelationsOf(Box(), match);
   }
 
   // ---- The text
@@ -141,6 +143,31 @@ class TextBoxAccessible : public QAccessibleWidget,
   QLineEdit& Box() const { return *static_cast<QLineEdit*>(widget()); }
 };
 
+// The box whose focus a screen reader was told of last.
+QPointer<QObject> toldFocused;
+QAccessible::UpdateHandler platformUpdate = nullptr;
+
+bool IsBox(const QObject* object) {
+  const auto* box = qobject_cast<const QLineEdit*>(object);
+  return box && dynamic_cast<const FormWindow*>(box->window());
+}
+
+void TellOfSelectionWithFocus(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::Focus) toldFocused = event->object();
+  const QObject* object = event->object();
+  if (event->type() == QAccessible::TextSelectionChanged && IsBox(object) &&
+      !(static_cast<const QWidget*>(object)->hasFocus() && toldFocused == object))
+    return;
+  if (platformUpdate) {
+    platformUpdate(event);
+    return;
+  }
+  // Without a handler before this one, Qt hands the event to the platform.
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(&TellOfSelectionWithFocus);
+}
+
 QAccessibleInterface* TextBoxFactory(const QString&, QObject* object) {
   auto* box = qobject_cast<QLineEdit*>(object);
   if (!box || !dynamic_cast<FormWindow*>(box->window())) return nullptr;
@@ -151,7 +178,10 @@ QAccessibleInterface* TextBoxFactory(const QString&, QObject* object) {
 
 void InstallTextBoxReading() {
   static std::once_flag installed;
-  std::call_once(installed, [] { QAccessible::installFactory(TextBoxFactory); });
+  std::call_once(installed, [] {
+    QAccessible::installFactory(TextBoxFactory);
+    platformUpdate = QAccessible::installUpdateHandler(&TellOfSelectionWithFocus);
+  });
 }
 
 }  // namespace quizcore::window

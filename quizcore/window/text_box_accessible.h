@@ -4,7 +4,11 @@
 // box reports its text as one run of attributes from its first character to
 // its last: Orca ends the line it speaks at the end of the last run, and Qt's
 // own reading of a line edit reports empty runs, so the last character went
-// unheard when the box took the focus.
+// unheard when the box took the focus. A box's selection is told only while
+// the box has the focus and a screen reader knows it: Qt tells of the
+// selection a Tab makes before it tells of the focus, so that Orca read the
+// selected text once for each, and of the selection a box loses as the
+// focus leaves it.
 namespace quizcore::window {
 
 // Makes every text box of a form window read so. Call once the application
