@@ -27,6 +27,7 @@ struct ListeningForm {
   quizcore::Label Clock{U"5"};        // no message
   quizcore::Label Length;             // a message in a titled frame
   quizcore::TextBox Answer;
+  quizcore::OptionButton Choice;
   quizcore::TextBox Other;
   quizcore::CommandButton Check;
   quizcore::CommandButton Again;
@@ -51,6 +52,9 @@ Table ListeningTable(ListeningForm& f) {
           LabelRow{.Name = "Label2", .Container = "Frame1",
                    .At = {.Left = 120, .Top = 300, .Width = 3000, .Height = 255},
                    .TabIndex = 7, .Model = &f.Length, .Message = true},
+          OptionButtonRow{.Name = "Option1", .Container = "Frame1",
+                          .At = {.Left = 3200, .Top = 300, .Width = 700, .Height = 255},
+                          .Caption = U"&Да", .TabIndex = 11, .Model = &f.Choice},
           LabelRow{.Name = "Label6", .At = {.Left = 120, .Top = 120, .Width = 1500, .Height = 255},
                    .Caption = U"Сумма", .TabIndex = 0},
           LabelRow{.Name = "Label1", .At = {.Left = 120, .Top = 480, .Width = 1500, .Height = 255},
@@ -238,6 +242,27 @@ TEST_F(Listening, ABoxReportsItsWholeTextAsOneRun) {
   int end = -1;
   text->selection(0, &start, &end);
   EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
+}
+
+// A frame's title is read as the focus enters it; the controls in it do not
+// call it their label, which a screen reader would read again.
+TEST_F(Listening, AFrameIsNoLabelOfTheControlsInIt) {
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(Get("Frame1"));
+  EXPECT_EQ(frame->text(QAccessible::Name), "Измерения");
+  for (const char* name : {"Option1", "Label2"}) {
+    SCOPED_TRACE(name);
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Get(name));
+    EXPECT_EQ(control->parent()->object(), Get("Frame1"));
+    EXPECT_TRUE(control->relations(QAccessible::Label).isEmpty());
+  }
+  // The option button reads otherwise as Qt reads one.
+  QAccessibleInterface* option = QAccessible::queryAccessibleInterface(Get("Option1"));
+  EXPECT_EQ(option->role(), QAccessible::RadioButton);
+  EXPECT_EQ(option->text(QAccessible::Name), "Да");
+  EXPECT_FALSE(option->state().checked);
+  option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(option->state().checked);
+  EXPECT_TRUE(form_.Choice.Value);
 }
 
 }  // namespace
