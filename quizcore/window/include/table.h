@@ -76,6 +76,11 @@ struct LabelRow {
   // one the box shows, and always the letter at the box's cursor; Overflow is
   // not used.
   std::string ScrollsWith{};
+  // What a handler writes here is for the pupil to know at once: a verdict, a
+  // result, the next task, a refusal. The window says it to a screen reader
+  // when it appears or changes, the focus staying where it is; captions that
+  // one handler writes together are said together.
+  bool Message = false;
 };
 
 struct TextBoxRow {
@@ -93,6 +98,9 @@ struct TextBoxRow {
   // empty, else a name of its own.
   std::string NamedBy{};
   std::u32string AccessibleName{};
+  // The labels that hold the task the box answers ("Label2"): a screen
+  // reader reads their captions, as they are now, after the box's name.
+  std::vector<std::string> DescribedBy{};
 };
 
 struct CommandButtonRow {
