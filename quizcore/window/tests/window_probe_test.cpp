@@ -1,7 +1,9 @@
-// The Tab cycle a window test reads a program's focus order by: the stops in
-// TabIndex order whatever order the table lists them in, heard by their
-// accessible names, the other way round with Shift+Tab, and a walk whose
-// focus never comes back ends.
+// What window tests read a program's window by, on a small window of its
+// own: the Tab cycle, its stops in TabIndex order whatever order the table
+// lists them in, heard by their accessible names, the other way round with
+// Shift+Tab, and a walk whose focus never comes back ends.
+#include "window_probe.h"
+
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "form_window_test.h"
-#include "window_probe.h"
 
 namespace quizcore::window {
 namespace {
@@ -50,9 +51,9 @@ Table WindowTable(StopsForm& f) {
 }
 // clang-format on
 
-class TabCycleOfAWindow : public testing::FormWindowTest<StopsForm> {};
+class ProbedWindow : public testing::FormWindowTest<StopsForm> {};
 
-TEST_F(TabCycleOfAWindow, HearsTheStopsInTabIndexOrderBothWays) {
+TEST_F(ProbedWindow, TabCycleHearsTheStopsInTabIndexOrderBothWays) {
   const Cycle stops = {"Ответ:", "Дальше", "Флажок"};
   EXPECT_EQ(TabCycle(*window_), stops);
   EXPECT_EQ(TabCycle(*window_, false), (Cycle{"Ответ:", "Флажок", "Дальше"}));
@@ -68,7 +69,7 @@ TEST_F(TabCycleOfAWindow, HearsTheStopsInTabIndexOrderBothWays) {
   EXPECT_EQ(TabCycle(*window_), (Cycle{"Ответ:", "Дальше", "Флажок", "Выключена"}));
 }
 
-TEST_F(TabCycleOfAWindow, EndsWhenTheFocusNeverComesBack) {
+TEST_F(ProbedWindow, TabCycleEndsWhenTheFocusNeverComesBack) {
   Get("Label1")->setFocus();  // no stop, so Tab leaves it for good
   const Cycle heard = TabCycle(*window_);
   ASSERT_FALSE(heard.empty());
