@@ -50,7 +50,7 @@ struct SampleForm {
   quizcore::Timer Soon{.Interval = 1};
   std::vector<std::string> Calls;
   std::vector<int> KeyCodes;
-  BorderStyle Border = BorderStyle::FixedSingle;
+  BorderStyle Border = BorderStyle::FixedSingle;  // the window's, as the table reads it
 };
 
 // clang-format off
