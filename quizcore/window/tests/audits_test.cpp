@@ -8,7 +8,9 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
+#include "form_window_test.h"
 #include "solid_picture.h"
 #include "window_probe.h"
 
@@ -63,16 +65,23 @@ Table SoundTable(SoundForm& f, const std::function<DrawnPicture(double)>& pictur
 }
 // clang-format on
 
-class WindowAudits : public ::testing::Test {
+Table WindowTable(SoundForm& f) { return SoundTable(f, testing::SolidPicture(60, 60, kDarkGreen)); }
+
+class WindowAudits : public testing::FormWindowTest<SoundForm> {
  public:
+  // Each test opens the window itself, once or once a case.
+  void SetUp() override {}
+
   // The sound table, changed by `edit`, as a window on screen.
   FormWindow& Open(const std::function<void(Table&)>& edit = {}) {
-    table_ = SoundTable(form_, picture_);
-    if (edit) edit(table_);
-    window_ = std::make_unique<FormWindow>(table_);
-    window_->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    edit_ = edit;
+    Reopen();
+    if (!window_) throw std::logic_error("the sound table did not open");
     return *window_;
+  }
+
+  void EditTable(Table& table) override {
+    if (edit_) edit_(table);
   }
 
   template <typename R>
@@ -83,10 +92,7 @@ class WindowAudits : public ::testing::Test {
     throw std::logic_error(name + " is not a row of this kind");
   }
 
-  std::function<DrawnPicture(double)> picture_ = testing::SolidPicture(60, 60, kDarkGreen);
-  SoundForm form_;
-  Table table_;
-  std::unique_ptr<FormWindow> window_;
+  std::function<void(Table&)> edit_;
 };
 
 // The problems of a list that start with `control`.

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "form_window.h"
+#include "form_window_test.h"
 #include "random_text.h"
 #include "window_checks.h"
 #include "window_probe.h"
@@ -97,15 +98,8 @@ std::unique_ptr<ProgramWindow<Controls>> ControlsWindow(
   return shown;
 }
 
-class WindowChecks : public ::testing::Test {
+class WindowChecks : public testing::FormWindowTest<Controls> {
  protected:
-  void SetUp() override { ASSERT_TRUE(testing::ShowActive(window_)); }
-
-  template <typename W = QWidget>
-  W* Get(const std::string& name) {
-    return qobject_cast<W*>(window_.Widget(name));
-  }
-
   // Changes a widget with its signals blocked, so that the model does not
   // hear of it.
   template <typename W>
@@ -113,14 +107,10 @@ class WindowChecks : public ::testing::Test {
     const QSignalBlocker blocked(widget);
     change(*widget);
   }
-
-  std::unique_ptr<ProgramWindow<Controls>> shown_ = ControlsWindow();
-  Controls& form_ = shown_->form_;
-  FormWindow& window_ = *shown_->window_;
 };
 
 TEST_F(WindowChecks, FindEveryPropertyThatDiffersFromItsModel) {
-  ASSERT_EQ(ModelShownProblems(window_), std::vector<std::string>{});
+  ASSERT_EQ(ModelShownProblems(*window_), std::vector<std::string>{});
   // Each change is made behind the model's back and undone after.
   struct Case {
     const char* change;
@@ -168,17 +158,17 @@ TEST_F(WindowChecks, FindEveryPropertyThatDiffersFromItsModel) {
        "Option1.Value: shows true, model holds false"},
       {"frame enabled", [&] { form_.Box.Enabled = false; }, [&] { form_.Box.Enabled = true; },
        "Frame1.Enabled: shows true, model holds false"},
-      {"timer", [&] { window_.Timer("Timer1")->stop(); },
-       [&] { window_.Timer("Timer1")->start(1000); }, "Timer1.Enabled: shows false"},
+      {"timer", [&] { window_->Timer("Timer1")->stop(); },
+       [&] { window_->Timer("Timer1")->start(1000); }, "Timer1.Enabled: shows false"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
     c.make();
-    const std::vector<std::string> problems = ModelShownProblems(window_);
+    const std::vector<std::string> problems = ModelShownProblems(*window_);
     ASSERT_FALSE(problems.empty());
     EXPECT_EQ(problems.front().substr(0, c.found.size()), c.found) << problems.front();
     c.undo();
-    EXPECT_EQ(ModelShownProblems(window_), std::vector<std::string>{});
+    EXPECT_EQ(ModelShownProblems(*window_), std::vector<std::string>{});
   }
 }
 
@@ -191,7 +181,7 @@ TEST_F(WindowChecks, AgreeOnceTheWindowShowsTheModel) {
     form_.Tick.Value = 1;
   };
   Get<QAbstractButton>("Command1")->click();
-  EXPECT_EQ(ModelShownProblems(window_), std::vector<std::string>{});
+  EXPECT_EQ(ModelShownProblems(*window_), std::vector<std::string>{});
   EXPECT_TRUE(Get("Label1")->isHidden());
 }
 
@@ -260,7 +250,7 @@ TEST(FocusCheck, FindsTheFocusOnAControlThatCannotHaveIt) {
 }
 
 TEST_F(WindowChecks, FindNotANumberWhereverItShowsInAnyCase) {
-  EXPECT_EQ(NotANumberShown(window_), std::vector<std::string>{});
+  EXPECT_EQ(NotANumberShown(*window_), std::vector<std::string>{});
   struct Case {
     std::u32string caption;
     std::u32string text;
@@ -276,7 +266,7 @@ TEST_F(WindowChecks, FindNotANumberWhereverItShowsInAnyCase) {
     form_.Caption.Caption = c.caption;
     form_.Answer.Text = c.text;
     Get<QAbstractButton>("Command1")->click();  // the window shows the model after a handler
-    EXPECT_EQ(NotANumberShown(window_), c.found);
+    EXPECT_EQ(NotANumberShown(*window_), c.found);
   }
 }
 

@@ -18,6 +18,7 @@
 
 #include "fonts.h"
 #include "form_window.h"
+#include "form_window_test.h"
 #include "handler_time.h"
 #include "qt_text.h"
 #include "solid_picture.h"
@@ -49,6 +50,7 @@ struct SampleForm {
   quizcore::Timer Soon{.Interval = 1};
   std::vector<std::string> Calls;
   std::vector<int> KeyCodes;
+  BorderStyle Border = BorderStyle::FixedSingle;  // the window's, as the table reads it
 };
 
 // clang-format off
@@ -101,19 +103,17 @@ Table SampleTable(SampleForm& f, BorderStyle border = BorderStyle::FixedSingle) 
 }
 // clang-format on
 
-class WindowLayer : public ::testing::Test {
- protected:
-  void Open(BorderStyle border = BorderStyle::FixedSingle) {
-    window_ = std::make_unique<FormWindow>(SampleTable(form_, border));
-    ASSERT_TRUE(quizcore::window::testing::ShowActive(*window_));
-  }
-  template <typename W = QWidget>
-  W* Get(const std::string& name, int index = -1) {
-    return qobject_cast<W*>(window_->Widget(name, index));
-  }
+Table WindowTable(SampleForm& f) { return SampleTable(f, f.Border); }
 
-  SampleForm form_;
-  std::unique_ptr<FormWindow> window_;
+class WindowLayer : public testing::FormWindowTest<SampleForm> {
+ protected:
+  // Each test opens the window itself, some once they have set the form.
+  void SetUp() override {}
+
+  void Open(BorderStyle border = BorderStyle::FixedSingle) {
+    form_.Border = border;
+    FormWindowTest::Open();
+  }
 };
 
 TEST_F(WindowLayer, PlacesControlsInTwipsRelativeToTheirContainer) {
