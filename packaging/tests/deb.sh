@@ -2,16 +2,19 @@
 # Builds the suite's Debian package with CPack and checks it as a newcomer
 # will meet it: lintian, pedantic and with its information tags, reports
 # nothing but the one override the package ships; every program is hardened
-# as Debian's build flags harden it; the control fields name the suite, its
-# section and version, the libraries the executables need and the fonts,
-# plugin and translation they load; apt can install it here; and it holds exactly the tree
+# as the build's flags, Debian's, harden it; the control fields name the suite,
+# its section and version, the libraries the executables need and the fonts,
+# plugins and translation they load; apt can install it here, and on a machine
+# without the packages that hold those run-time files, installing it without
+# the recommended packages brings each of them; and it holds exactly the tree
 # that `cmake --install` puts under /usr, every entry owned by root.
 #
-# Usage: deb.sh BUILD_DIR WORK_DIR STAGING_ROOT VERSION BUILD_FLAGS
+# Usage: deb.sh BUILD_DIR WORK_DIR STAGING_ROOT VERSION debian FLAG...
+#        deb.sh BUILD_DIR WORK_DIR STAGING_ROOT VERSION other
 #   STAGING_ROOT: the build installed with DESTDIR=STAGING_ROOT and prefix /usr
-#   BUILD_FLAGS: debian when the build has Debian's flags (QUIZ_DEBIAN_BUILDFLAGS),
-#     other when it has not (the sanitizers' Debug build): its package is
-#     then checked for everything but its hardening
+#   debian FLAG...: the build has Debian's flags (QUIZ_DEBIAN_BUILDFLAGS), these;
+#   other: it has not (the sanitizers' Debug build), and its package is checked
+#     for everything but its hardening
 set -euo pipefail
 
 me=deb
@@ -19,11 +22,12 @@ fail() {
   echo "$me: FAIL: $*" >&2
   exit 1
 }
-(($# == 5)) && [[ "$5" == debian || "$5" == other ]] || {
-  echo "usage: $me BUILD_DIR WORK_DIR STAGING_ROOT VERSION debian|other" >&2
+{ (($# >= 6)) && [[ "$5" == debian ]]; } || { (($# == 5)) && [[ "$5" == other ]]; } || {
+  echo "usage: $me BUILD_DIR WORK_DIR STAGING_ROOT VERSION debian FLAG... | other" >&2
   exit 2
 }
 build=$1 work=$2 root=$3 version=$4 flags=$5
+build_flags=" ${*:6} "
 export LC_ALL=C.UTF-8
 
 rm -rf "$work"
@@ -47,13 +51,22 @@ if [[ "$(grep -cE "$override" <<<"$tags")" != 1 ]] || grep -vqE "$override" <<<"
 fi
 
 # --- hardening -----------------------------------------------------------------
-# Debian 12's dpkg-buildflags turns on no control-flow protection
-# (-fcf-protection), so hardening-check is not asked for it.
+# hardening-check asks for what the build's flags give, which differs between
+# releases and architectures: control-flow protection (-fcf-protection: Debian
+# 13 on amd64, not 12) and branch protection (-mbranch-protection, arm64; only
+# Debian 13's hardening-check knows it, and asks for it everywhere).
 if [[ "$flags" == debian ]]; then
   dpkg-deb -x "$deb" "$work/unpacked"
   programs=("$work"/unpacked/usr/bin/*)
   [[ -f "${programs[0]}" ]] || fail "no programs in usr/bin"
-  hardening=$(hardening-check --nocfprotection "${programs[@]}" 2>&1) ||
+  unasked=()
+  [[ "$build_flags" == *" -fcf-protection"[\ =]* ]] || unasked+=(--nocfprotection)
+  if [[ "$build_flags" != *" -mbranch-protection="* ]] &&
+    hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+    unasked+=(--nobranchprotection)
+  fi
+  echo "$me: hardening-check ${unasked[*]}"
+  hardening=$(hardening-check "${unasked[@]}" "${programs[@]}" 2>&1) ||
     fail "hardening-check finds a program not hardened:"$'\n'"$hardening"
   echo "$hardening"
 else
@@ -71,7 +84,7 @@ done
 description=$(field Description)
 (($(wc -l <<<"$description") >= 2)) || fail "Description has no long description: $description"
 depends=$(field Depends)
-for package in fonts-liberation2 fonts-urw-base35 libqt6svg6 qt6-translations-l10n libqt6widgets6 libc6; do
+for package in fonts-urw-base35 qt6-translations-l10n qt6-wayland libqt6widgets6 libc6; do
   [[ ", $depends," =~ ,\ $package[\ ,] ]] || fail "Depends lacks $package: $depends"
 done
 echo "$me: Depends: $depends"
@@ -80,6 +93,34 @@ echo "$me: Depends: $depends"
 simulated=$(apt-get install --simulate -q "$deb" 2>&1) || fail "apt-get cannot install it:"$'\n'"$simulated"
 grep -qE "^Inst quizsuite |quizsuite is already the newest version" <<<"$simulated" ||
   fail "apt-get would not install quizsuite:"$'\n'"$simulated"
+
+# --- what no linker records, on a machine without it ----------------------------
+# The files the programs open at run time come to a lab machine through the
+# package's Depends alone, with or without its recommended packages. Each is
+# found by its owner on this machine, whatever the release names it; apt,
+# resolving the package for a machine with nothing installed and without
+# recommends, must bring one of its owners.
+runtime_files=(
+  '*/qt6/plugins/iconengines/libqsvgicon.so'     # the window icon, drawn from SVG
+  '*/qt6/plugins/imageformats/libqsvg.so'        # ... and the image plugin the icon engine reads it with
+  '*/qt6/plugins/platforms/libqwayland-generic.so' # a Wayland desktop without XWayland
+  '*/qt6/translations/qtbase_ru.qm'              # Qt's own texts in Russian
+  '*/LiberationSans-Regular.ttf'                 # for "MS Sans Serif"
+  '*/P052-Roman.t1'                              # for "Palatino Linotype"
+)
+resolved=$(apt-get install --simulate --no-install-recommends -o Dir::State::status=/dev/null "$deb" 2>&1) ||
+  fail "apt-get cannot install it on an empty machine:"$'\n'"$resolved"
+brought=" $(awk '$1 == "Inst" { printf "%s ", $2 }' <<<"$resolved")"
+for pattern in "${runtime_files[@]}"; do
+  owners=$(dpkg -S "$pattern" 2>/dev/null | sed 's/: .*//; s/, /\n/g; s/:[a-z0-9]*$//' | sort -u) ||
+    fail "no package of this machine holds $pattern: is packages.txt installed?"
+  found=""
+  for owner in $owners; do
+    [[ "$brought" != *" $owner "* ]] || found=$owner
+  done
+  [[ -n "$found" ]] || fail "installing it without recommends brings none of $(echo $owners), which hold $pattern"
+  echo "$me: installing it brings $found ($pattern)"
+done
 
 # --- contents ------------------------------------------------------------------
 owners=$(dpkg-deb -c "$deb" | awk '{ print $2 }' | sort -u)
