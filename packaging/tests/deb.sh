@@ -9,10 +9,11 @@
 # the recommended packages brings each of them; and it holds exactly the tree
 # that `cmake --install` puts under /usr, every entry owned by root.
 #
-# Usage: deb.sh BUILD_DIR WORK_DIR STAGING_ROOT VERSION debian FLAG...
+# Usage: deb.sh BUILD_DIR WORK_DIR STAGING_ROOT VERSION debian COMPILER FLAG...
 #        deb.sh BUILD_DIR WORK_DIR STAGING_ROOT VERSION other
 #   STAGING_ROOT: the build installed with DESTDIR=STAGING_ROOT and prefix /usr
-#   debian FLAG...: the build has Debian's flags (QUIZ_DEBIAN_BUILDFLAGS), these;
+#   debian COMPILER FLAG...: the build has Debian's flags (QUIZ_DEBIAN_BUILDFLAGS),
+#     these, given to that C++ compiler;
 #   other: it has not (the sanitizers' Debug build), and its package is checked
 #     for everything but its hardening
 set -euo pipefail
@@ -22,12 +23,12 @@ fail() {
   echo "$me: FAIL: $*" >&2
   exit 1
 }
-{ (($# >= 6)) && [[ "$5" == debian ]]; } || { (($# == 5)) && [[ "$5" == other ]]; } || {
-  echo "usage: $me BUILD_DIR WORK_DIR STAGING_ROOT VERSION debian FLAG... | other" >&2
+{ (($# >= 7)) && [[ "$5" == debian ]]; } || { (($# == 5)) && [[ "$5" == other ]]; } || {
+  echo "usage: $me BUILD_DIR WORK_DIR STAGING_ROOT VERSION debian COMPILER FLAG... | other" >&2
   exit 2
 }
 build=$1 work=$2 root=$3 version=$4 flags=$5
-build_flags=" ${*:6} "
+compile=("${@:6}")
 export LC_ALL=C.UTF-8
 
 rm -rf "$work"
@@ -45,25 +46,43 @@ tags=$(grep -E '^[A-Z]: ' <<<"$lintian_out" | grep -v '^N: ') || true
 if [[ "$flags" == other ]]; then
   tags=$(grep -vE '^[A-Z]: quizsuite: hardening-' <<<"$tags") || true
 fi
+# lintian fails the metainfo for any warning of appstreamcli, AppStream 1.0's
+# url-homepage-missing too, which the suite, having no homepage, must show;
+# the tag is let through when that is all appstreamcli finds in the package.
+appstream_tag='^W: quizsuite: appstream-metadata-validation-failed '
+if grep -qE "$appstream_tag" <<<"$tags"; then
+  dpkg-deb -x "$deb" "$work/appstream"
+  appstream=$("$(dirname "${BASH_SOURCE[0]}")/appstream.sh" validate-tree "$work/appstream") ||
+    fail "lintian: the package's AppStream metainfo is not valid"
+  [[ "$appstream" == *url-homepage-missing* ]] || fail "lintian fails the metainfo that appstreamcli passes"
+  echo "$appstream"
+  tags=$(grep -vE "$appstream_tag" <<<"$tags") || true
+fi
 override='^O: quizsuite: file-name-in-PATH-is-not-ASCII \[usr/bin/[^/]+\]$'
 if [[ "$(grep -cE "$override" <<<"$tags")" != 1 ]] || grep -vqE "$override" <<<"$tags"; then
   fail "lintian reports more or less than the one override:"$'\n'"$tags"$'\n'"$(cat "$work/lintian.stderr")"
 fi
 
 # --- hardening -----------------------------------------------------------------
-# hardening-check asks for what the build's flags give, which differs between
-# releases and architectures: control-flow protection (-fcf-protection: Debian
-# 13 on amd64, not 12) and branch protection (-mbranch-protection, arm64; only
-# Debian 13's hardening-check knows it, and asks for it everywhere).
+# Control-flow protection (-fcf-protection, in Debian 13's amd64 flags, not in
+# 12's) and branch protection (arm64's -mbranch-protection; only Debian 13's
+# hardening-check knows it) show in a program only when the flags and the C
+# library's start files both carry them: Debian 13's glibc start files lack
+# the CET note, so no amd64 program linked there has it. An empty program that
+# the build's compiler links with the build's flags shows what this release
+# gives; the suite's programs are asked for that, and for all the rest always.
 if [[ "$flags" == debian ]]; then
   dpkg-deb -x "$deb" "$work/unpacked"
   programs=("$work"/unpacked/usr/bin/*)
   [[ -f "${programs[0]}" ]] || fail "no programs in usr/bin"
+  echo 'int main() { return 0; }' >"$work/probe.cpp"
+  "${compile[@]}" -O2 "$work/probe.cpp" -o "$work/probe" 2>"$work/probe.log" ||
+    fail "the build's flags link no empty program:"$'\n'"$(cat "$work/probe.log")"
+  probe=$(hardening-check "$work/probe" 2>&1) || true
   unasked=()
-  [[ "$build_flags" == *" -fcf-protection"[\ =]* ]] || unasked+=(--nocfprotection)
-  if [[ "$build_flags" != *" -mbranch-protection="* ]] &&
-    hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
-    unasked+=(--nobranchprotection)
+  grep -q '^ Control flow integrity: yes' <<<"$probe" || unasked+=(--nocfprotection)
+  if [[ "$(hardening-check --help 2>&1)" == *--nobranchprotection* ]]; then
+    grep -q '^ Branch Protection: yes' <<<"$probe" || unasked+=(--nobranchprotection)
   fi
   echo "$me: hardening-check ${unasked[*]}"
   hardening=$(hardening-check "${unasked[@]}" "${programs[@]}" 2>&1) ||
