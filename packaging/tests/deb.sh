@@ -104,7 +104,7 @@ description=$(field Description)
 (($(wc -l <<<"$description") >= 2)) || fail "Description has no long description: $description"
 depends=$(field Depends)
 for package in fonts-urw-base35 qt6-translations-l10n qt6-wayland libqt6widgets6 libc6; do
-  [[ ", $depends," =~ ,\ $package[\ ,] ]] || fail "Depends lacks $package: $depends"
+  [[ ", $depends," =~ ,\ ${package}[\ ,] ]] || fail "Depends lacks $package: $depends"
 done
 echo "$me: Depends: $depends"
 
