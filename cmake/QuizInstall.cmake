@@ -10,6 +10,32 @@ set(QUIZ_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 # same id serves as desktop file name, icon name and AppStream id.
 set(QUIZ_ID_PATTERN "^org\\.quizsuite\\.[a-z][a-z0-9]*$")
 
+# Who makes the suite and where it lives, for the metainfo. The suite has no
+# homepage; whoever builds it for one that has, sets QUIZSUITE_HOMEPAGE.
+set(QUIZSUITE_DEVELOPER "quizsuite maintainers")
+set(QUIZSUITE_HOMEPAGE "" CACHE STRING "The suite's homepage (https://...) for the AppStream metainfo, if it has one")
+# AppStream 1.0 (Debian 13) names the developer in <developer> with an id;
+# 0.16 (Debian 12) knows only <developer_name>, which 1.0 still reads. The form
+# is the one the building machine's appstreamcli validates.
+find_program(QUIZ_APPSTREAMCLI appstreamcli)
+set(appstream_version 1.0)
+if(QUIZ_APPSTREAMCLI)
+  execute_process(COMMAND "${QUIZ_APPSTREAMCLI}" --version OUTPUT_VARIABLE said ERROR_QUIET)
+  if(said MATCHES "AppStream version: ([0-9.]+)")
+    set(appstream_version "${CMAKE_MATCH_1}")
+  endif()
+endif()
+if(appstream_version VERSION_LESS 1.0)
+  set(QUIZ_XML_DEVELOPER "  <developer_name>${QUIZSUITE_DEVELOPER}</developer_name>\n")
+else()
+  set(QUIZ_XML_DEVELOPER
+      "  <developer id=\"org.quizsuite\">\n    <name>${QUIZSUITE_DEVELOPER}</name>\n  </developer>\n")
+endif()
+set(QUIZ_XML_URLS "")
+if(QUIZSUITE_HOMEPAGE)
+  set(QUIZ_XML_URLS "  <url type=\"homepage\">${QUIZSUITE_HOMEPAGE}</url>\n")
+endif()
+
 # The releases, newest first, from packaging/changelog (the Debian package's
 # changelog): QUIZ_XML_RELEASES for the metainfo, and QUIZ_RELEASE_DATE, the
 # newest one's date (YYYY-MM-DD), for the manual pages. The newest must be the

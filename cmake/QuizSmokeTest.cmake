@@ -8,10 +8,10 @@ set(QUIZ_UNDER_XVFB ${PROJECT_SOURCE_DIR}/scripts/under_xvfb.sh)
 #                     [A11Y "role|name[|state,!state...]" ...])
 # Starts the real program under Xvfb, at QT_SCALE_FACTOR SCALE if given: the
 # window must open with the title and size that <name>_facts reads from its
-# control table, the keys, sent to the window, must change what shows in the
-# region (logical pixels), a screen reader must then find each A11Y control
-# with the states named and without those marked !, and closing the window
-# must end the program without a word on stderr.
+# control table and with its icon, the keys, sent to the window, must change
+# what shows in the region (logical pixels), a screen reader must then find
+# each A11Y control with the states named and without those marked !, and
+# closing the window must end the program without a word on stderr.
 function(quiz_add_smoke_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "KEYS;REGION;SCALE" "A11Y")
   if(ARG_UNPARSED_ARGUMENTS)

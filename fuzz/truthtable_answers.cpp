@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,12 @@ std::array<std::u32string, kCells> ExpectedKey() {
     const bool a = r % 2 == 0;
     const bool b = (r / 2) % 2 == 0;
     const bool c = r < 4;
+    // The fifth and sixth, ¬A∧A and B∨¬B, hold on no row and on every row; written as
+    // calls, since clang warns of a value met with its own negation.
+    const std::logical_and<> both;
+    const std::logical_or<> either;
     const std::array<bool, kFormulas> values = {
-        (!a && b) || c, !a && !b && !c, a || b || c, !b, !a && a, b || !b,
+        (!a && b) || c, !a && !b && !c, a || b || c, !b, both(!a, a), either(b, !b),
     };
     for (std::size_t f = 0; f < kFormulas; ++f) {
       key[kRows * f + r] = values[f] ? U"\u0418" : U"\u041B";  // Cyrillic И, Л

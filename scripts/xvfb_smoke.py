@@ -1,17 +1,18 @@
 #!/usr/bin/python3
 """Starts one program of the suite and checks from outside that it really runs:
 its window opens with the title and client size that its facts tool reads from
-the control table, keys change what the window shows in a region, a screen
-reader finds the named controls over AT-SPI in the states asked for, and
-closing the window as a window manager does (WM_DELETE_WINDOW) ends the program
-with status 0 and not a word on stderr (the Qt platform plugin loaded; with
---suppressions, LeakSanitizer found no leak but the suppressed ones). With
---bare it starts as a pupil would, from an empty folder with only what a
-desktop session gives every program; with --font-from it must have a font open
-that a given Debian package installed; with --lose-display the X server goes
-away instead of the close, and the program must end with status 1. It runs in the session that
-scripts/under_xvfb.sh gives it: the X display, where no window manager runs, so
-a window's X geometry is its client area, and the session bus.
+the control table and with its icon, keys change what the window shows in a
+region, a screen reader finds the named controls over AT-SPI in the states
+asked for, and closing the window as a window manager does (WM_DELETE_WINDOW)
+ends the program with status 0 and not a word on stderr (the Qt platform plugin
+loaded; with --suppressions, LeakSanitizer found no leak but the suppressed
+ones). With --bare it starts as a pupil would, from an empty folder with only
+what a desktop session gives every program; with --font-from it must have a
+font open that one of the given Debian packages installed; with --lose-display
+the X server goes away instead of the close, and the program must end with
+status 1. It runs in the session that scripts/under_xvfb.sh gives it: the X
+display, where no window manager runs, so a window's X geometry is its client
+area, and the session bus.
 Exit status: 0 when every check passed, 1 when one failed, 2 on bad usage."""
 
 import argparse
@@ -67,9 +68,9 @@ def parse_args(argv):
     p.add_argument("--bare", action="store_true",
                    help="starts from an empty folder with PATH, HOME, LANG, DISPLAY, XDG_RUNTIME_DIR, the "
                         "session bus and the sanitizers' options alone")
-    p.add_argument("--font-from", metavar="PACKAGE:PATTERN",
-                   help="before the close, a font file named like PATTERN (e.g. 'LiberationSans-*') that the "
-                        "Debian package PACKAGE installed is open, and every open font file has its package")
+    p.add_argument("--font-from", metavar="PACKAGE[|PACKAGE...]:PATTERN",
+                   help="before the close, a font file named like PATTERN (e.g. 'LiberationSans-*') that one of "
+                        "the Debian packages installed is open, and every open font file has its package")
     p.add_argument("--lose-display", action="store_true",
                    help="instead of the close, the X server goes away: the program must end with status 1")
     p.add_argument("--shot", type=Path, help="PNG of the window just before the close")
@@ -90,10 +91,11 @@ def parse_args(argv):
     if not 0 <= a.wait <= 10:
         p.error("--wait must lie between 0 and 10")
     if a.font_from:
-        package, _, pattern = a.font_from.partition(":")
-        if not (package and pattern):
-            p.error(f"--font-from must be PACKAGE:PATTERN: {a.font_from}")
-        a.font_from = (package, pattern)
+        packages, _, pattern = a.font_from.partition(":")
+        packages = {name.strip() for name in packages.split("|")}
+        if not (all(packages) and pattern):
+            p.error(f"--font-from must be PACKAGE[|PACKAGE...]:PATTERN: {a.font_from}")
+        a.font_from = (packages, pattern)
     if a.suppressions and not a.suppressions.is_file():
         p.error(f"no suppressions file: {a.suppressions}")
     a.controls = []
@@ -102,10 +104,19 @@ def parse_args(argv):
         states = set(filter(None, parts[2].split(","))) if len(parts) == 3 else set()
         held = {s for s in states if not s.startswith("!")}
         lacked = {s[1:] for s in states if s.startswith("!")}
-        if len(parts) not in (2, 3) or not parts[0] or (held | lacked) - STATES or held & lacked:
-            p.error(f'--a11y must be "role|name[|state,!state,...]" with known states: {text}')
-        a.controls.append(Control(parts[0], parts[1], held, lacked))
+        role = role_named(parts[0])
+        if len(parts) not in (2, 3) or not role or (held | lacked) - STATES or held & lacked:
+            p.error(f'--a11y must be "role|name[|state,!state,...]" with a known role and states: {text}')
+        a.controls.append(Control(role, parts[1], held, lacked))
     return a
+
+
+def role_named(name):
+    """The AT-SPI role a name such as "push button" stands for. Roles are compared by this value, not by
+    the name the library gives them, since the names change between releases: Debian 13's calls a push
+    button "button", Debian 12's "push button"."""
+    role = getattr(Atspi.Role, name.upper().replace(" ", "_"), None)
+    return role if isinstance(role, Atspi.Role) and role != Atspi.Role.INVALID else None
 
 
 class Control:
@@ -119,7 +130,7 @@ class Control:
 
     def __str__(self):
         states = sorted(self.held) + sorted(f"!{s}" for s in self.lacked)
-        return f"{self.role}|{self.name}|{','.join(states)}".rstrip("|")
+        return f"{Atspi.role_get_name(self.role)}|{self.name}|{','.join(states)}".rstrip("|")
 
 
 def tool(argv, quiet=False):
@@ -162,7 +173,7 @@ def write_png(path, width, height, bgrx):
 def controls(node):
     """(role, name, states) of a node and all below it, as a screen reader reads them."""
     try:
-        yield node.get_role_name(), node.get_name(), {s.value_nick for s in node.get_state_set().get_states()}
+        yield node.get_role(), node.get_name(), {s.value_nick for s in node.get_state_set().get_states()}
         children = [node.get_child_at_index(i) for i in range(node.get_child_count())]
     except GLib.Error:  # went away while being read
         return
@@ -273,9 +284,27 @@ class Run:
         if ((g := self.window.get_geometry()).width, g.height) != self.size:
             raise Failure(f"the window is {g.width}x{g.height} pixels, expected {self.size[0]}x{self.size[1]} ({logical})")
         print(f"xvfb_smoke: window {title!r} is {g.width}x{g.height} pixels at +{g.x}+{g.y}", flush=True)
+        self.check_icon()
         self.display.set_input_focus(self.window, X.RevertToParent, X.CurrentTime)
         if self.display.get_input_focus().focus != self.window:
             raise Failure("the window did not take the keyboard focus")
+
+    def check_icon(self):
+        """The window carries its icon for the taskbar and the window list (_NET_WM_ICON): at least one
+        picture, not wholly transparent. Qt draws it from the program's SVG only with its SVG plugins
+        installed; without them the window simply has none."""
+        def sizes():
+            icon = self.window.get_full_property(self.display.intern_atom("_NET_WM_ICON"), X.AnyPropertyType)
+            data, found = list(icon.value) if icon else [], []
+            while len(data) >= 2 and data[0] > 0 and data[1] > 0 and len(data) >= 2 + data[0] * data[1]:
+                w, h, pixels, data = data[0], data[1], data[2:2 + data[0] * data[1]], data[2 + data[0] * data[1]:]
+                if any(argb >> 24 for argb in pixels):
+                    found.append(f"{w}x{h}")
+            return found or None
+
+        found = self.poll("the window got no icon (_NET_WM_ICON missing, empty or transparent:"
+                          " are Qt's SVG plugins installed?)", sizes)
+        print(f"xvfb_smoke: the window's icon is there at {', '.join(found)} pixels", flush=True)
 
     def picture(self, box):
         return self.window.get_image(*box, X.ZPixmap, 0xFFFFFFFF).data
@@ -334,16 +363,17 @@ class Run:
                 break
             if time.monotonic() > deadline or self.program.poll() is not None:
                 shown = {"focused", "enabled", "checked"}.union(*(c.held | c.lacked for c in self.args.controls))
-                listed = "".join(f"\n  {r}|{n}|{','.join(sorted(s & shown))}" for r, n, s in tree)
+                listed = "".join(f"\n  {Atspi.role_get_name(r)}|{n}|{','.join(sorted(s & shown))}" for r, n, s in tree)
                 raise Failure(f"a screen reader does not find {'; '.join(map(str, missing))} within {WAIT} s;"
                               f" it reads:{listed}{self.stderr()}")
             time.sleep(0.1)
         print(f"xvfb_smoke: a screen reader finds each of the {len(self.args.controls)} controls", flush=True)
 
-    def check_fonts(self, package, pattern):
+    def check_fonts(self, packages, pattern):
         """Every font file the program has open came from a package, and one named like the
-        pattern from the given package. Qt may open the desktop's default font while it builds
-        a widget, before the widget gets its own; that one is listed, not judged."""
+        pattern from one of the given packages, as dpkg names the file's owner. Qt may open the
+        desktop's default font while it builds a widget, before the widget gets its own; that one
+        is listed, not judged."""
         if self.program.poll() is not None:
             raise Failure(f"the program ended before its fonts were read, with status {self.program.returncode}"
                           f"{self.stderr()}")
@@ -356,8 +386,8 @@ class Run:
             if not owners[font]:
                 raise Failure(f"the open font {font} belongs to no package")
         listed = ", ".join(f"{font} ({', '.join(sorted(owners[font]))})" for font in fonts) or "none"
-        if not any(package in owners[f] and fnmatch.fnmatchcase(os.path.basename(f), pattern) for f in fonts):
-            raise Failure(f"no font {pattern} from {package} is open; the open fonts: {listed}")
+        if not any(packages & owners[f] and fnmatch.fnmatchcase(os.path.basename(f), pattern) for f in fonts):
+            raise Failure(f"no font {pattern} from {' or '.join(sorted(packages))} is open; the open fonts: {listed}")
         print(f"xvfb_smoke: the open fonts: {listed}", flush=True)
 
     def close(self):

@@ -2,16 +2,20 @@
 # Builds the suite's Debian package with CPack and checks it as a newcomer
 # will meet it: lintian, pedantic and with its information tags, reports
 # nothing but the one override the package ships; every program is hardened
-# as Debian's build flags harden it; the control fields name the suite, its
-# section and version, the libraries the executables need and the fonts,
-# plugin and translation they load; apt can install it here; and it holds exactly the tree
+# as the build's flags, Debian's, harden it; the control fields name the suite,
+# its section and version, the libraries the executables need and the fonts,
+# plugins and translation they load; apt can install it here, and on a machine
+# without the packages that hold those run-time files, installing it without
+# the recommended packages brings each of them; and it holds exactly the tree
 # that `cmake --install` puts under /usr, every entry owned by root.
 #
-# Usage: deb.sh BUILD_DIR WORK_DIR STAGING_ROOT VERSION BUILD_FLAGS
+# Usage: deb.sh BUILD_DIR WORK_DIR STAGING_ROOT VERSION debian COMPILER FLAG...
+#        deb.sh BUILD_DIR WORK_DIR STAGING_ROOT VERSION other
 #   STAGING_ROOT: the build installed with DESTDIR=STAGING_ROOT and prefix /usr
-#   BUILD_FLAGS: debian when the build has Debian's flags (QUIZ_DEBIAN_BUILDFLAGS),
-#     other when it has not (the sanitizers' Debug build): its package is
-#     then checked for everything but its hardening
+#   debian COMPILER FLAG...: the build has Debian's flags (QUIZ_DEBIAN_BUILDFLAGS),
+#     these, given to that C++ compiler;
+#   other: it has not (the sanitizers' Debug build), and its package is checked
+#     for everything but its hardening
 set -euo pipefail
 
 me=deb
@@ -19,11 +23,12 @@ fail() {
   echo "$me: FAIL: $*" >&2
   exit 1
 }
-(($# == 5)) && [[ "$5" == debian || "$5" == other ]] || {
-  echo "usage: $me BUILD_DIR WORK_DIR STAGING_ROOT VERSION debian|other" >&2
+{ (($# >= 7)) && [[ "$5" == debian ]]; } || { (($# == 5)) && [[ "$5" == other ]]; } || {
+  echo "usage: $me BUILD_DIR WORK_DIR STAGING_ROOT VERSION debian COMPILER FLAG... | other" >&2
   exit 2
 }
 build=$1 work=$2 root=$3 version=$4 flags=$5
+compile=("${@:6}")
 export LC_ALL=C.UTF-8
 
 rm -rf "$work"
@@ -41,19 +46,46 @@ tags=$(grep -E '^[A-Z]: ' <<<"$lintian_out" | grep -v '^N: ') || true
 if [[ "$flags" == other ]]; then
   tags=$(grep -vE '^[A-Z]: quizsuite: hardening-' <<<"$tags") || true
 fi
+# lintian fails the metainfo for any warning of appstreamcli, AppStream 1.0's
+# url-homepage-missing too, which the suite, having no homepage, must show;
+# the tag is let through when that is all appstreamcli finds in the package.
+appstream_tag='^W: quizsuite: appstream-metadata-validation-failed '
+if grep -qE "$appstream_tag" <<<"$tags"; then
+  dpkg-deb -x "$deb" "$work/appstream"
+  appstream=$("$(dirname "${BASH_SOURCE[0]}")/appstream.sh" validate-tree "$work/appstream") ||
+    fail "lintian: the package's AppStream metainfo is not valid"
+  [[ "$appstream" == *url-homepage-missing* ]] || fail "lintian fails the metainfo that appstreamcli passes"
+  echo "$appstream"
+  tags=$(grep -vE "$appstream_tag" <<<"$tags") || true
+fi
 override='^O: quizsuite: file-name-in-PATH-is-not-ASCII \[usr/bin/[^/]+\]$'
 if [[ "$(grep -cE "$override" <<<"$tags")" != 1 ]] || grep -vqE "$override" <<<"$tags"; then
   fail "lintian reports more or less than the one override:"$'\n'"$tags"$'\n'"$(cat "$work/lintian.stderr")"
 fi
 
 # --- hardening -----------------------------------------------------------------
-# Debian 12's dpkg-buildflags turns on no control-flow protection
-# (-fcf-protection), so hardening-check is not asked for it.
+# Control-flow protection (-fcf-protection, in Debian 13's amd64 flags, not in
+# 12's) and branch protection (arm64's -mbranch-protection; only Debian 13's
+# hardening-check knows it) show in a program only when the flags and the C
+# library's start files both carry them: Debian 13's glibc start files lack
+# the CET note, so no amd64 program linked there has it. An empty program that
+# the build's compiler links with the build's flags shows what this release
+# gives; the suite's programs are asked for that, and for all the rest always.
 if [[ "$flags" == debian ]]; then
   dpkg-deb -x "$deb" "$work/unpacked"
   programs=("$work"/unpacked/usr/bin/*)
   [[ -f "${programs[0]}" ]] || fail "no programs in usr/bin"
-  hardening=$(hardening-check --nocfprotection "${programs[@]}" 2>&1) ||
+  echo 'int main() { return 0; }' >"$work/probe.cpp"
+  "${compile[@]}" -O2 "$work/probe.cpp" -o "$work/probe" 2>"$work/probe.log" ||
+    fail "the build's flags link no empty program:"$'\n'"$(cat "$work/probe.log")"
+  probe=$(hardening-check "$work/probe" 2>&1) || true
+  unasked=()
+  grep -q '^ Control flow integrity: yes' <<<"$probe" || unasked+=(--nocfprotection)
+  if [[ "$(hardening-check --help 2>&1)" == *--nobranchprotection* ]]; then
+    grep -q '^ Branch Protection: yes' <<<"$probe" || unasked+=(--nobranchprotection)
+  fi
+  echo "$me: hardening-check ${unasked[*]}"
+  hardening=$(hardening-check "${unasked[@]}" "${programs[@]}" 2>&1) ||
     fail "hardening-check finds a program not hardened:"$'\n'"$hardening"
   echo "$hardening"
 else
@@ -71,8 +103,8 @@ done
 description=$(field Description)
 (($(wc -l <<<"$description") >= 2)) || fail "Description has no long description: $description"
 depends=$(field Depends)
-for package in fonts-liberation2 fonts-urw-base35 libqt6svg6 qt6-translations-l10n libqt6widgets6 libc6; do
-  [[ ", $depends," =~ ,\ $package[\ ,] ]] || fail "Depends lacks $package: $depends"
+for package in fonts-urw-base35 qt6-translations-l10n qt6-wayland libqt6widgets6 libc6; do
+  [[ ", $depends," =~ ,\ ${package}[\ ,] ]] || fail "Depends lacks $package: $depends"
 done
 echo "$me: Depends: $depends"
 
@@ -80,6 +112,34 @@ echo "$me: Depends: $depends"
 simulated=$(apt-get install --simulate -q "$deb" 2>&1) || fail "apt-get cannot install it:"$'\n'"$simulated"
 grep -qE "^Inst quizsuite |quizsuite is already the newest version" <<<"$simulated" ||
   fail "apt-get would not install quizsuite:"$'\n'"$simulated"
+
+# --- what no linker records, on a machine without it ----------------------------
+# The files the programs open at run time come to a lab machine through the
+# package's Depends alone, with or without its recommended packages. Each is
+# found by its owner on this machine, whatever the release names it; apt,
+# resolving the package for a machine with nothing installed and without
+# recommends, must bring one of its owners.
+runtime_files=(
+  '*/qt6/plugins/iconengines/libqsvgicon.so'     # the window icon, drawn from SVG
+  '*/qt6/plugins/imageformats/libqsvg.so'        # ... and the image plugin the icon engine reads it with
+  '*/qt6/plugins/platforms/libqwayland-generic.so' # a Wayland desktop without XWayland
+  '*/qt6/translations/qtbase_ru.qm'              # Qt's own texts in Russian
+  '*/LiberationSans-Regular.ttf'                 # for "MS Sans Serif"
+  '*/P052-Roman.t1'                              # for "Palatino Linotype"
+)
+resolved=$(apt-get install --simulate --no-install-recommends -o Dir::State::status=/dev/null "$deb" 2>&1) ||
+  fail "apt-get cannot install it on an empty machine:"$'\n'"$resolved"
+brought=" $(awk '$1 == "Inst" { printf "%s ", $2 }' <<<"$resolved")"
+for pattern in "${runtime_files[@]}"; do
+  owners=$(dpkg -S "$pattern" 2>/dev/null | sed 's/: .*//; s/, /\n/g; s/:[a-z0-9]*$//' | sort -u) ||
+    fail "no package of this machine holds $pattern: is packages.txt installed?"
+  found=""
+  for owner in $owners; do
+    [[ "$brought" != *" $owner "* ]] || found=$owner
+  done
+  [[ -n "$found" ]] || fail "installing it without recommends brings none of $(echo $owners), which hold $pattern"
+  echo "$me: installing it brings $found ($pattern)"
+done
 
 # --- contents ------------------------------------------------------------------
 owners=$(dpkg-deb -c "$deb" | awk '{ print $2 }' | sort -u)

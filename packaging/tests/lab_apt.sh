@@ -184,13 +184,16 @@ spoil_stranger() {
   rm dists/lab/InRelease dists/lab/Release.gpg
   gpg --local-user "$stranger!" --clearsign --output dists/lab/InRelease "$release"
 }
-# What each copy is, how it is spoilt, and why apt must refuse it.
-for case in "unsigned|spoil_unsigned|is not signed" \
-  "InRelease changed after signing|spoil_inrelease|BADSIG" \
-  "Release changed after signing (no InRelease)|spoil_release|BADSIG" \
-  "an index changed under a good signature|spoil_index|Hash Sum mismatch" \
-  "signed by another key|spoil_stranger|NO_PUBKEY"; do
-  IFS='|' read -r what spoil reason <<<"$case"
+# What each copy is, how it is spoilt, and why apt must refuse it, in the
+# words of the verifier apt runs: gpgv's status words (Debian 12) or sqv's
+# messages (apt 3.0, Debian 13).
+bad_signature="BADSIG|Message has been manipulated"
+for case in "unsigned;spoil_unsigned;is not signed" \
+  "InRelease changed after signing;spoil_inrelease;$bad_signature" \
+  "Release changed after signing (no InRelease);spoil_release;$bad_signature" \
+  "an index changed under a good signature;spoil_index;Hash Sum mismatch" \
+  "signed by another key;spoil_stranger;NO_PUBKEY|Missing key"; do
+  IFS=';' read -r what spoil reason <<<"$case"
   copy="$work/spoilt"
   rm -rf "$copy"
   cp -a "$repo" "$copy"
@@ -198,11 +201,11 @@ for case in "unsigned|spoil_unsigned|is not signed" \
   sed "s|^URIs: .*|URIs: file:$copy|" "$work/file.sources" >"$work/spoilt.sources"
   new_machine "$work/spoilt.sources"
   updated=$(lab_apt update) && fail "$what: apt-get update took it:"$'\n'"$updated"
-  grep -q "$reason" <<<"$updated" || fail "$what: apt did not refuse it for '$reason':"$'\n'"$updated"
+  grep -qE "$reason" <<<"$updated" || fail "$what: apt did not refuse it for '$reason':"$'\n'"$updated"
   [[ "$(candidate)" == "(none)" || -z "$(candidate)" ]] ||
     fail "$what: apt offers quizsuite $(candidate) from it"
   said=$(lab_apt install --download-only --yes quizsuite) && fail "$what: apt fetched quizsuite:"$'\n'"$said"
-  echo "$me: $what: refused: $(grep -m1 "$reason" <<<"$updated" | cut -c1-200)"
+  echo "$me: $what: refused: $(grep -m1 -E "$reason" <<<"$updated" | cut -c1-200)"
 done
 
 # --- a key the administrator names ----------------------------------------------------

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the installed AppStream metainfo: appstreamcli, pedantic and without
-# the network, reports nothing for each file nor for the installed tree, and
-# each file names its own id, its desktop entry, its executable and the
-# project's version as its newest release.
+# the network, reports nothing for each file nor for the installed tree but
+# the missing homepage (appstream.sh), and each file names its own id, its
+# desktop entry, its executable and the project's version as its newest
+# release.
 #
 # Usage: metainfo.sh PREFIX STAGING_ROOT VERSION
 #   STAGING_ROOT holds the same files under usr/, as the package installs them
@@ -20,13 +21,8 @@ fail() {
 prefix=$1 root=$2 version=$3
 export LC_ALL=C.UTF-8
 
-# appstreamcli's exit status stays 0 on infos and pedantic hints: read its report.
 validate() {
-  local said
-  said=$(appstreamcli "$@" --no-net --pedantic --explain 2>&1) || fail "appstreamcli $*:"$'\n'"$said"
-  if grep -qE '^ *[EWIP]: ' <<<"$said"; then
-    fail "appstreamcli $*:"$'\n'"$said"
-  fi
+  "$(dirname "${BASH_SOURCE[0]}")/appstream.sh" "$@" || fail "appstreamcli $* reports an issue"
 }
 
 files=("$prefix"/share/metainfo/*.metainfo.xml)
