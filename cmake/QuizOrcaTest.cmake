@@ -4,7 +4,8 @@
 # <name>_heard_by_orca: starts the real program with Orca running on a private
 # desktop (scripts/under_xvfb.sh, scripts/under_orca.sh) and walks the path of
 # keys in <file> (heard_by_orca.path beside the calling CMakeLists.txt unless
-# given), checking after each step what Orca said (scripts/orca_path.py). Only
+# given), checking after each step what Orca said (scripts/orca_path.py); a
+# failure reports every step that missed what it expects, with the transcript. Only
 # one Orca may run at a time, so the tests share one lock; the transcript and
 # Orca's debug log stay in orca/<name>/ of the build.
 function(quiz_add_orca_test name)
@@ -21,7 +22,7 @@ function(quiz_add_orca_test name)
   add_test(NAME ${test}
            COMMAND ${QUIZ_UNDER_XVFB} ${PROJECT_SOURCE_DIR}/scripts/under_orca.sh
                    ${PROJECT_SOURCE_DIR}/scripts/orca_path.py --exe $<TARGET_FILE:${name}>
-                   --path ${ARG_PATH} --log ${log})
+                   --path ${ARG_PATH} --log ${log} --keep-going)
   # Orca's start and a path of a dozen steps, each heard within seconds, on a busy machine.
   set_tests_properties(${test} PROPERTIES TIMEOUT 240 RESOURCE_LOCK orca
                                           ENVIRONMENT QUIZ_ORCA_KEEP=${log})

@@ -55,7 +55,6 @@ ROLES = {
 }
 # Orca 43 writes the voice after the closing quote at once, Orca 48 after a blank.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:[ {]|$)")
-ECHO = re.compile(r"^\w+(?: \w+)? $")  # a key's echo, "tab ", "left shift " or "3 ", spoken with a blank after it
 
 
 class Failure(Exception):
@@ -80,7 +79,10 @@ class Expectation:
 
 
 def whole_words(text):
-    return r"(?<!\w)" + re.escape(text) + r"(?!\w)"
+    """text, not as a part of a longer word: "30" is not heard in "300", nor "3" in "30"."""
+    before = r"(?<!\w)" if re.match(r"\w", text) else ""
+    after = r"(?!\w)" if re.search(r"\w$", text) else ""
+    return before + re.escape(text) + after
 
 
 class Step:
@@ -219,12 +221,12 @@ class Walk:
                 count, since = now, time.monotonic()
 
     def report(self):
-        """The transcript, each step's keys before what Orca said after them; key echoes left out."""
+        """The transcript, each step's keys before what Orca said after them."""
         lines, heard = [], self.transcript.heard
         bounds = [first for _, first in self.marks[1:]] + [len(heard)]
         for (step, first), last in zip(self.marks, bounds):
             lines.append(f"{step}:")
-            lines += [f"  {t:7.2f} s  {text}" for t, text in heard[first:last] if not ECHO.match(text)]
+            lines += [f"  {t:7.2f} s  {text}" for t, text in heard[first:last]]
         return "\n".join(lines)
 
     def end(self):
