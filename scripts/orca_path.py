@@ -21,6 +21,7 @@ for the program's start. An EXPECTATION is one of
     /regex/    a Python regular expression matched against what was spoken
     [role]     the role named, in any Orca's words for it (see ROLES)
     !"text"    not heard from the keys until the step ends
+    A > B      A heard, then B after it (each "text", /regex/ or [role])
 What was spoken means the step's utterances joined by blanks, so a name and
 its role match whether Orca spoke them as one utterance or as two.
 Exit status: 0 when every step heard what it expects, 1 when one did not, 2 on
@@ -65,17 +66,26 @@ class Expectation:
     def __init__(self, text):
         self.text, self.negated = text, text.startswith("!")
         body = text[1:] if self.negated else text
-        if m := re.fullmatch(r'"(.+)"', body):
-            self.pattern = re.compile(whole_words(m.group(1)), re.I)
-        elif m := re.fullmatch(r"/(.+)/", body):
-            self.pattern = re.compile(m.group(1))
-        elif (m := re.fullmatch(r"\[(.+)\]", body)) and m.group(1) in ROLES:
-            self.pattern = re.compile("|".join(whole_words(w) for w in ROLES[m.group(1)]), re.I)
-        else:
-            raise ValueError(f'not "text", /regex/, [role] (one of {", ".join(ROLES)}) or !"text": {text}')
+        self.patterns = [pattern(part.strip()) for part in re.split(r'(?<=["/\]]) > (?=["/!\[])', body)]
 
     def heard_in(self, spoken):
-        return self.pattern.search(spoken) is not None
+        """Each pattern heard, each after the one before it."""
+        at = 0
+        for p in self.patterns:
+            if not (m := p.search(spoken, at)):
+                return False
+            at = m.end()
+        return True
+
+
+def pattern(text):
+    if m := re.fullmatch(r'"(.+)"', text):
+        return re.compile(whole_words(m.group(1)), re.I)
+    if m := re.fullmatch(r"/(.+)/", text):
+        return re.compile(m.group(1))
+    if (m := re.fullmatch(r"\[(.+)\]", text)) and m.group(1) in ROLES:
+        return re.compile("|".join(whole_words(w) for w in ROLES[m.group(1)]), re.I)
+    raise ValueError(f'not "text", /regex/ or [role] (one of {", ".join(ROLES)}): {text}')
 
 
 def whole_words(text):
