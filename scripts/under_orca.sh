@@ -25,12 +25,16 @@ set -euo pipefail
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/under-orca.XXXXXX")
 mkdir -p "$work"/{home,config/speech-dispatcher,data,cache,prefs,speech}
+# The dummy module says nothing but still opens a sound device: libao's null
+# driver is one that every machine has.
 cat >"$work/config/speech-dispatcher/speechd.conf" <<EOF
 LogLevel 3
 LogDir "$work/speech"
+AudioOutputMethod "libao"
 AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 EOF
+echo "default_driver=null" >"$work/home/.libao"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
 export LANG=C.UTF-8 LANGUAGE= LC_ALL=
 export SPEECHD_ADDRESS="unix_socket:$work/speech/speechd.sock"
@@ -65,6 +69,13 @@ speech-dispatcher --run-single --timeout 0 --config-dir "$work/config/speech-dis
   --communication-method unix_socket --socket-path "$work/speech/speechd.sock" \
   --log-dir "$work/speech" >"$work/speech/stdout.txt" 2>&1 &
 speechd_pid=$!
+for _ in $(seq 100); do
+  [[ -S "$work/speech/speechd.sock" ]] && break
+  kill -0 "$speechd_pid" 2>/dev/null ||
+    { echo "$0: speech-dispatcher ended: $(tail -n 5 "$work/speech/speech-dispatcher.log")" >&2; exit 1; }
+  sleep 0.1
+done
+[[ -S "$work/speech/speechd.sock" ]] || { echo "$0: speech-dispatcher gave no socket within 10 s" >&2; exit 1; }
 
 # An Orca that is ending (another session's, its lock just given up) still counts.
 for _ in $(seq 300); do
