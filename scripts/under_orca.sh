@@ -12,7 +12,8 @@
 # it is on and listens to the accessibility bus; Orca and speech-dispatcher
 # end with it, and this returns the command's exit status.
 # Only one Orca may run per user: a second one refuses to start, so callers
-# never run two at once (ctest: RESOURCE_LOCK orca).
+# never run two at once (ctest: RESOURCE_LOCK orca); QUIZ_ORCA_LOCK=FILE makes
+# this wait for a lock on FILE, shared with other runs on the machine.
 # Usage: scripts/under_xvfb.sh scripts/under_orca.sh COMMAND [ARGS...]
 #   e.g. scripts/under_xvfb.sh scripts/under_orca.sh scripts/orca_path.py \
 #          --exe build/bin/basecount --path basecount/tests/heard_by_orca.path
@@ -64,6 +65,12 @@ end_session() {
 }
 trap end_session EXIT
 trap 'exit 143' TERM INT
+
+# Where others start Orca on the same machine too, they share a lock file.
+if [[ -n "${QUIZ_ORCA_LOCK:-}" ]]; then
+  exec {lock}>>"$QUIZ_ORCA_LOCK"
+  flock -w 150 "$lock" || { echo "$0: $QUIZ_ORCA_LOCK stayed locked for 150 s" >&2; exit 1; }
+fi
 
 speech-dispatcher --run-single --timeout 0 --config-dir "$work/config/speech-dispatcher" \
   --communication-method unix_socket --socket-path "$work/speech/speechd.sock" \
