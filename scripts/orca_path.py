@@ -50,9 +50,6 @@ ROLES = {
     "frame": ("frame", "window", "dialog"),
     "radio button": ("radio button",),
     "check box": ("check box", "checkbox"),
-    "panel": ("panel", "grouping", "group", "filler"),
-    "label": ("label", "static"),
-    "image": ("image", "graphic", "icon"),
 }
 # Orca 43 writes the voice after the closing quote at once, Orca 48 after a blank.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:[ {]|$)")
@@ -66,7 +63,7 @@ class Expectation:
     def __init__(self, text):
         self.text, self.negated = text, text.startswith("!")
         body = text[1:] if self.negated else text
-        self.patterns = [pattern(part.strip()) for part in re.split(r'(?<=["/\]]) > (?=["/!\[])', body)]
+        self.patterns = [pattern(part.strip()) for part in re.split(r'(?<=["/\]]) > (?=["/\[])', body)]
 
     def heard_in(self, spoken):
         """Each pattern heard, each after the one before it."""
@@ -146,13 +143,10 @@ class Transcript:
                 self.heard.append((time.monotonic() - self.origin, m.group(1)))
         return len(self.heard)
 
-    def __str__(self):
-        return "\n".join(f"  {t:7.2f} s  {text}" for t, text in self.heard)
-
 
 class Walk:
     def __init__(self, args):
-        self.args, self.program = args, None
+        self.args, self.program, self.out = args, None, subprocess.DEVNULL
         self.transcript = Transcript(os.environ["QUIZ_ORCA_LOG"])
         self.marks = []  # (step, index of its first utterance)
 
@@ -164,7 +158,7 @@ class Walk:
                 self.take(step)
             except Failure as e:
                 failures.append(str(e))
-                if not keep_going or self.program.poll() is not None:
+                if not keep_going or self.program is None or self.program.poll() is not None:
                     break
         return failures
 
@@ -247,6 +241,8 @@ class Walk:
             except subprocess.TimeoutExpired:
                 self.program.kill()
                 self.program.wait()
+        if self.out is not subprocess.DEVNULL:
+            self.out.close()
 
 
 def parse_args(argv):
