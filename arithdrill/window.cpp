@@ -39,7 +39,7 @@ Table WindowTable(Form1& f) {
                           .At = {.Left = 120, .Top = 360, .Width = 1935, .Height = 255},
                           .Caption = U"Таблици умножения", .TabIndex = 1, .Model = &f.Option1},
           LabelRow{.Name = "Label8", .At = {.Left = 120, .Top = 3240, .Width = 9495, .Height = 255},
-                   .TabIndex = 18, .Model = &f.Label8},
+                   .TabIndex = 18, .Model = &f.Label8, .Message = true},
           // The clock line: "Время :", minutes, "мин", seconds, "сек".
           LabelRow{.Name = "Label5", .At = {.Left = 120, .Top = 2760, .Width = 615, .Height = 255},
                    .TabIndex = 14, .Model = &f.Label5},
@@ -56,7 +56,7 @@ Table WindowTable(Form1& f) {
           LabelRow{.Name = "Label2", .At = {.Left = 4200, .Top = 240, .Width = 1935, .Height = 255},
                    .Caption = U"Время", .TabIndex = 7},
           LabelRow{.Name = "Label1", .At = {.Left = 120, .Top = 2040, .Width = 615, .Height = 255},
-                   .TabIndex = 4, .Model = &f.Label1},
+                   .TabIndex = 4, .Model = &f.Label1, .Message = true},
       }};
 }
 // clang-format on

@@ -1,5 +1,5 @@
 # quiz_add_program(<name> OUTPUT_NAME <file name> FORM <sources...>
-#                  [BENCH <sources...>] [RESOURCES <files...>])
+#                  [BENCH <sources...>])
 # One program of the suite, from a folder that holds its behaviour (form.*),
 # its control table (window.cpp), its tests and its benchmark. The build keeps
 # Qt out of the behaviour: <name>_form (Form1 and its handlers, no Qt),
@@ -7,8 +7,10 @@
 # name>, where every program is found under the name the pupil knows, and
 # <name>_facts, which prints what tests outside the program check the window
 # against. main() and window.h are made from the layer's templates.
+find_program(QUIZ_RSVG_CONVERT rsvg-convert REQUIRED)
+
 function(quiz_add_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "OUTPUT_NAME" "FORM;BENCH;RESOURCES")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "OUTPUT_NAME" "FORM;BENCH")
   add_library(${name}_form STATIC ${ARG_FORM})
   add_library(${name}::form ALIAS ${name}_form)
   target_link_libraries(${name}_form PUBLIC quizcore::quizcore)
@@ -33,19 +35,25 @@ function(quiz_add_program name)
   add_library(${name}::window ALIAS ${name}_window)
   target_include_directories(${name}_window PUBLIC ${generated})
   target_link_libraries(${name}_window PUBLIC ${name}::form quizcore::window)
-  # Each resource is found as ":/<its file name>", wherever the program runs.
-  foreach(resource IN LISTS ARG_RESOURCES)
-    get_filename_component(alias ${resource} NAME)
-    set_source_files_properties(${resource} PROPERTIES QT_RESOURCE_ALIAS ${alias})
-  endforeach()
-  if(ARG_RESOURCES)
-    qt_add_resources(${name}_window ${name}_resources PREFIX / FILES ${ARG_RESOURCES})
-  endif()
 
   add_executable(${name} ${generated}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}::window)
-  set_source_files_properties(${QUIZ_ICON} PROPERTIES QT_RESOURCE_ALIAS program-icon.svg)
-  qt_add_resources(${name} ${name}_icon PREFIX / FILES ${QUIZ_ICON})
+  # The window's icon is drawn from the SVG by the build at the sizes a desktop
+  # asks of it: Qt reads PNG itself, where an SVG icon loads Qt's SVG plugin and
+  # library and draws at start, which costs as much as building the window.
+  set(icon_pictures)
+  foreach(size IN ITEMS 16 24 32 48 64 128)
+    set(picture ${generated}/icon/${size}.png)
+    add_custom_command(
+      OUTPUT ${picture}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/icon
+      COMMAND ${QUIZ_RSVG_CONVERT} -w ${size} -h ${size} -o ${picture} ${QUIZ_ICON}
+      DEPENDS ${QUIZ_ICON}
+      COMMENT "Drawing the icon of ${name} at ${size} pixels")
+    set_source_files_properties(${picture} PROPERTIES QT_RESOURCE_ALIAS program-icon/${size}.png)
+    list(APPEND icon_pictures ${picture})
+  endforeach()
+  qt_add_resources(${name} ${name}_icon PREFIX / FILES ${icon_pictures})
   set_target_properties(${name} PROPERTIES
     OUTPUT_NAME "${ARG_OUTPUT_NAME}"
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
@@ -73,6 +81,7 @@ function(quiz_add_program_tests name)
   gtest_discover_tests(${name}_window_tests DISCOVERY_TIMEOUT 30)
 
   quiz_add_window_audits(${name})
+  quiz_add_shapes_tool(${name})
   quiz_add_monkey_test(${name})
   quiz_add_display_failure_tests(${name})
 endfunction()
@@ -91,6 +100,18 @@ function(quiz_add_display_failure_tests name)
                    --exe $<TARGET_FILE:${name}> --facts $<TARGET_FILE:${name}_facts> --lose-display
                    --log ${CMAKE_BINARY_DIR}/display_lost/${name})
   set_tests_properties(${name}_without_display ${name}_display_lost PROPERTIES TIMEOUT 60)
+endfunction()
+
+# quiz_add_shapes_tool(<name>)
+# <name>_shapes: a developer's tool, not a test, that prints how far each
+# caption of the program's window is condensed as it opens and after the
+# steps it is given (clicks, typing, ticks). quiz_add_program_tests adds it.
+function(quiz_add_shapes_tool name)
+  set(QUIZ_PROGRAM ${name})
+  set(made ${CMAKE_CURRENT_BINARY_DIR}/generated/${name}_shapes.cpp)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/program_shapes.cpp.in ${made} @ONLY)
+  add_executable(${name}_shapes ${made})
+  target_link_libraries(${name}_shapes PRIVATE ${name}::window quizcore::window_testing)
 endfunction()
 
 # quiz_add_monkey_test(<name>)

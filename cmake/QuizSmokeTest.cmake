@@ -74,3 +74,47 @@ function(quiz_add_smoke_run test name log)
   add_test(NAME ${test} COMMAND ${command})
   set_tests_properties(${test} PROPERTIES TIMEOUT 60)
 endfunction()
+
+# Every test of a program natively on Wayland runs in the session this gives
+# it: a headless Weston, a session bus and a runtime folder of its own.
+set(QUIZ_UNDER_WESTON ${PROJECT_SOURCE_DIR}/scripts/under_weston.sh)
+
+# quiz_add_wayland_test(<name> [DO "press|NAME" "type|NAME|TEXT" ...] [REGION <WxH+X+Y>]
+#                       [SCALE <f>] [A11Y "role|name[|state,!state...]" ...])
+# <name>_under_weston (with _at_<f>x when SCALE is given): starts the real
+# program on Weston with Qt's wayland plugin, at QT_SCALE_FACTOR SCALE if
+# given. A screen reader must read its frame with the title and size that
+# <name>_facts reads from the control table, and the compositor's screenshot
+# show that client inside Qt's decoration; a screen reader's DO steps, in
+# turn, must change what shows in the region (logical pixels), and it must
+# then find each A11Y control; when the compositor ends, the program must end
+# by itself with nothing on stderr but that its connection broke. The
+# window's picture, as the compositor shows it, is kept as window.png in
+# wayland/<test>/ of the build.
+function(quiz_add_wayland_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "REGION;SCALE" "DO;A11Y")
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "quiz_add_wayland_test(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}"
+                        " (the title and size come from ${name}_facts)")
+  endif()
+  set(test ${name}_under_weston)
+  if(DEFINED ARG_SCALE)
+    string(APPEND test _at_${ARG_SCALE}x)
+  endif()
+  set(command ${QUIZ_UNDER_WESTON} ${PROJECT_SOURCE_DIR}/scripts/wayland_smoke.py --exe $<TARGET_FILE:${name}>
+      --facts $<TARGET_FILE:${name}_facts> --log ${CMAKE_BINARY_DIR}/wayland/${test})
+  foreach(option IN ITEMS REGION SCALE)
+    if(DEFINED ARG_${option})
+      string(TOLOWER ${option} flag)
+      list(APPEND command --${flag} "${ARG_${option}}")
+    endif()
+  endforeach()
+  foreach(step IN LISTS ARG_DO)
+    list(APPEND command "--do=${step}")
+  endforeach()
+  foreach(control IN LISTS ARG_A11Y)
+    list(APPEND command "--a11y=${control}")
+  endforeach()
+  add_test(NAME ${test} COMMAND ${command})
+  set_tests_properties(${test} PROPERTIES TIMEOUT 60)
+endfunction()

@@ -1,10 +1,27 @@
 #include "window.h"  // made by the build from cmake/program_window.h.in
 
+#include "triangle_picture.h"
+
 namespace triangletest {
 
 using namespace quizcore::window;
 
 namespace {
+
+constexpr std::uint32_t kInk = 0xFF000000;
+constexpr std::uint32_t kPaper = 0xFFFFFFFF;
+
+// Triangle ABC in black on white, drawn for the screen's pixel ratio.
+DrawnPicture TrianglePicture(double devicePixelRatio) {
+  const picture::Raster raster = picture::DrawTrianglePicture(devicePixelRatio);
+  DrawnPicture drawn{.Width = raster.Width(), .Height = raster.Height()};
+  drawn.Pixels.reserve(static_cast<std::size_t>(drawn.Width) * drawn.Height);
+  for (int y = 0; y < raster.Height(); ++y) {
+    for (int x = 0; x < raster.Width(); ++x)
+      drawn.Pixels.push_back(raster.IsBlack(x, y) ? kInk : kPaper);
+  }
+  return drawn;
+}
 
 const Font kTitleFont{.Name = "Palatino Linotype", .Points = 21.75, .Weight = 400};
 
@@ -27,19 +44,19 @@ Table WindowTable(Form1& f) {
                    .Caption = U"Результат", .TabIndex = 40},
           LabelRow{.Name = "Label22", .Container = "Frame5",
                    .At = {.Left = 2040, .Top = 960, .Width = 495, .Height = 255},
-                   .TabIndex = 45, .Model = &f.Label22},
+                   .TabIndex = 45, .Model = &f.Label22, .Message = true},
           LabelRow{.Name = "Label21", .Container = "Frame5",
                    .At = {.Left = 2520, .Top = 960, .Width = 255, .Height = 255},
-                   .TabIndex = 44, .Model = &f.Label21},
+                   .TabIndex = 44, .Model = &f.Label21, .Message = true},
           LabelRow{.Name = "Label20", .Container = "Frame5",
                    .At = {.Left = 240, .Top = 960, .Width = 1815, .Height = 255},
-                   .TabIndex = 43, .Model = &f.Label20},
+                   .TabIndex = 43, .Model = &f.Label20, .Message = true},
           LabelRow{.Name = "Label19", .Container = "Frame5",
                    .At = {.Left = 240, .Top = 600, .Width = 3135, .Height = 255},
-                   .TabIndex = 42, .Model = &f.Label19},
+                   .TabIndex = 42, .Model = &f.Label19, .Message = true},
           LabelRow{.Name = "Label18", .Container = "Frame5",
                    .At = {.Left = 240, .Top = 240, .Width = 3135, .Height = 255},
-                   .TabIndex = 41, .Model = &f.Label18},
+                   .TabIndex = 41, .Model = &f.Label18, .Message = true},
 
           FrameRow{.Name = "Frame4", .At = {.Left = 2400, .Top = 3720, .Width = 2895, .Height = 1455},
                    .Caption = U"Решённые задачи", .TabIndex = 35},
@@ -61,40 +78,52 @@ Table WindowTable(Form1& f) {
                    .Caption = U"Задача №3", .TabIndex = 13, .Model = &f.Frame3},
           TextBoxRow{.Name = "Text1", .Index = 14, .Container = "Frame3",
                      .At = {.Left = 3600, .Top = 2280, .Width = 495, .Height = 285},
-                     .TabIndex = 30, .Model = &f.Text1[14], .AccessibleName = U"tg B, число под корнем"},
+                     .TabIndex = 30, .Model = &f.Text1[14], .AccessibleName = U"tg B, число под корнем",
+                     .DescribedBy = {"Label11"}},
           TextBoxRow{.Name = "Text1", .Index = 13, .Container = "Frame3",
                      .At = {.Left = 4320, .Top = 1680, .Width = 495, .Height = 285},
-                     .TabIndex = 29, .Model = &f.Text1[13], .AccessibleName = U"ctg B, знаменатель"},
+                     .TabIndex = 29, .Model = &f.Text1[13], .AccessibleName = U"ctg B, знаменатель",
+                     .DescribedBy = {"Label11"}},
           TextBoxRow{.Name = "Text1", .Index = 12, .Container = "Frame3",
                      .At = {.Left = 3480, .Top = 1680, .Width = 495, .Height = 285},
-                     .TabIndex = 28, .Model = &f.Text1[12], .AccessibleName = U"ctg B, число под корнем"},
+                     .TabIndex = 28, .Model = &f.Text1[12], .AccessibleName = U"ctg B, число под корнем",
+                     .DescribedBy = {"Label11"}},
           TextBoxRow{.Name = "Text1", .Index = 11, .Container = "Frame3",
                      .At = {.Left = 3360, .Top = 1200, .Width = 495, .Height = 285},
-                     .TabIndex = 27, .Model = &f.Text1[11], .AccessibleName = U"значение cos B"},
+                     .TabIndex = 27, .Model = &f.Text1[11], .AccessibleName = U"значение cos B",
+                     .DescribedBy = {"Label11"}},
           TextBoxRow{.Name = "Text1", .Index = 10, .Container = "Frame3",
                      .At = {.Left = 4440, .Top = 720, .Width = 495, .Height = 285},
-                     .TabIndex = 26, .Model = &f.Text1[10], .AccessibleName = U"sin B, знаменатель"},
+                     .TabIndex = 26, .Model = &f.Text1[10], .AccessibleName = U"sin B, знаменатель",
+                     .DescribedBy = {"Label11"}},
           TextBoxRow{.Name = "Text1", .Index = 9, .Container = "Frame3",
                      .At = {.Left = 3600, .Top = 720, .Width = 495, .Height = 285},
-                     .TabIndex = 25, .Model = &f.Text1[9], .AccessibleName = U"sin B, число под корнем"},
+                     .TabIndex = 25, .Model = &f.Text1[9], .AccessibleName = U"sin B, число под корнем",
+                     .DescribedBy = {"Label11"}},
           TextBoxRow{.Name = "Text1", .Index = 8, .Container = "Frame3",
                      .At = {.Left = 1080, .Top = 2280, .Width = 495, .Height = 285},
-                     .TabIndex = 23, .Model = &f.Text1[8], .AccessibleName = U"ctg A, число под корнем"},
+                     .TabIndex = 23, .Model = &f.Text1[8], .AccessibleName = U"ctg A, число под корнем",
+                     .DescribedBy = {"Label11"}},
           TextBoxRow{.Name = "Text1", .Index = 7, .Container = "Frame3",
                      .At = {.Left = 1800, .Top = 1680, .Width = 495, .Height = 285},
-                     .TabIndex = 22, .Model = &f.Text1[7], .AccessibleName = U"tg A, знаменатель"},
+                     .TabIndex = 22, .Model = &f.Text1[7], .AccessibleName = U"tg A, знаменатель",
+                     .DescribedBy = {"Label11"}},
           TextBoxRow{.Name = "Text1", .Index = 6, .Container = "Frame3",
                      .At = {.Left = 960, .Top = 1680, .Width = 495, .Height = 285},
-                     .TabIndex = 21, .Model = &f.Text1[6], .AccessibleName = U"tg A, число под корнем"},
+                     .TabIndex = 21, .Model = &f.Text1[6], .AccessibleName = U"tg A, число под корнем",
+                     .DescribedBy = {"Label11"}},
           TextBoxRow{.Name = "Text1", .Index = 5, .Container = "Frame3",
                      .At = {.Left = 720, .Top = 1200, .Width = 495, .Height = 285},
-                     .TabIndex = 20, .Model = &f.Text1[5], .AccessibleName = U"значение sin A"},
+                     .TabIndex = 20, .Model = &f.Text1[5], .AccessibleName = U"значение sin A",
+                     .DescribedBy = {"Label11"}},
           TextBoxRow{.Name = "Text1", .Index = 4, .Container = "Frame3",
                      .At = {.Left = 1920, .Top = 720, .Width = 495, .Height = 285},
-                     .TabIndex = 15, .Model = &f.Text1[4], .AccessibleName = U"cos A, знаменатель"},
+                     .TabIndex = 15, .Model = &f.Text1[4], .AccessibleName = U"cos A, знаменатель",
+                     .DescribedBy = {"Label11"}},
           TextBoxRow{.Name = "Text1", .Index = 3, .Container = "Frame3",
                      .At = {.Left = 1080, .Top = 720, .Width = 495, .Height = 285},
-                     .TabIndex = 14, .Model = &f.Text1[3], .AccessibleName = U"cos A, число под корнем"},
+                     .TabIndex = 14, .Model = &f.Text1[3], .AccessibleName = U"cos A, число под корнем",
+                     .DescribedBy = {"Label11"}},
           LabelRow{.Name = "Label17", .Container = "Frame3",
                    .At = {.Left = 2640, .Top = 1680, .Width = 495, .Height = 255},
                    .Caption = U"ctgB=", .TabIndex = 34},
@@ -167,7 +196,8 @@ Table WindowTable(Form1& f) {
                    .Caption = U"Задача №2", .TabIndex = 7, .Model = &f.Frame2},
           TextBoxRow{.Name = "Text1", .Index = 2, .Container = "Frame2",
                      .At = {.Left = 600, .Top = 1200, .Width = 375, .Height = 285},
-                     .TabIndex = 8, .Model = &f.Text1[2], .AccessibleName = U"катет CB, см"},
+                     .TabIndex = 8, .Model = &f.Text1[2], .AccessibleName = U"катет CB, см",
+                     .DescribedBy = {"Label7", "Label6"}},
           LabelRow{.Name = "Label8", .Container = "Frame2",
                    .At = {.Left = 1080, .Top = 1200, .Width = 255, .Height = 255},
                    .Caption = U"см", .TabIndex = 12},
@@ -185,10 +215,12 @@ Table WindowTable(Form1& f) {
                    .Caption = U"Задача №1", .TabIndex = 1, .Model = &f.Frame1},
           TextBoxRow{.Name = "Text1", .Index = 1, .Container = "Frame1",
                      .At = {.Left = 600, .Top = 1200, .Width = 495, .Height = 285},
-                     .TabIndex = 6, .Model = &f.Text1[1], .AccessibleName = U"значение tg A"},
+                     .TabIndex = 6, .Model = &f.Text1[1], .AccessibleName = U"значение tg A",
+                     .DescribedBy = {"Label2"}},
           TextBoxRow{.Name = "Text1", .Index = 0, .Container = "Frame1",
                      .At = {.Left = 480, .Top = 720, .Width = 495, .Height = 285},
-                     .TabIndex = 4, .Model = &f.Text1[0], .AccessibleName = U"угол B, градусов"},
+                     .TabIndex = 4, .Model = &f.Text1[0], .AccessibleName = U"угол B, градусов",
+                     .DescribedBy = {"Label2"}},
           LabelRow{.Name = "Label4", .Container = "Frame1",
                    .At = {.Left = 240, .Top = 1200, .Width = 375, .Height = 255},
                    .Caption = U"tg\u0410=", .TabIndex = 5},
@@ -202,7 +234,7 @@ Table WindowTable(Form1& f) {
           LabelRow{.Name = "Label1", .At = {.Left = 1800, .Top = 240, .Width = 7095, .Height = 1335},
                    .Caption = kTitle, .TabIndex = 0, .TextFont = kTitleFont},
           ImageRow{.Name = "Image1", .At = {.Left = 120, .Top = 2040, .Width = 2040, .Height = 2910},
-                   .Picture = ":/triangle.bmp",
+                   .Draw = TrianglePicture,
                    .AccessibleName = U"Чертёж: прямоугольный треугольник ABC",
                    .AccessibleDescription =
                        U"Прямоугольный треугольник ABC с прямым углом при вершине C: катет AC "

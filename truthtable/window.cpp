@@ -73,11 +73,11 @@ Table WindowTable(Form1& f) {
   for (int index = static_cast<int>(kCellCount) - 1; index >= 0; --index) rows.push_back(cell(index));
   const std::vector<Row> rest = {
       LabelRow{.Name = "Label8", .At = {.Left = 2640, .Top = 5880, .Width = 1335, .Height = 255},
-               .TabIndex = 61, .Model = &f.Label8},
+               .TabIndex = 61, .Model = &f.Label8, .Message = true},
       LabelRow{.Name = "Label9", .At = {.Left = 4800, .Top = 5880, .Width = 255, .Height = 255},
-               .TabIndex = 60, .Model = &f.Label9},
+               .TabIndex = 60, .Model = &f.Label9, .Message = true},
       LabelRow{.Name = "Label10", .At = {.Left = 4200, .Top = 5880, .Width = 495, .Height = 255},
-               .TabIndex = 59, .Model = &f.Label10},
+               .TabIndex = 59, .Model = &f.Label10, .Message = true},
       LineRow{.Name = "Line9", .Index = 5, .X1 = 9240, .Y1 = 1320, .X2 = 9240, .Y2 = 5640},
       LineRow{.Name = "Line9", .Index = 4, .X1 = 7920, .Y1 = 1320, .X2 = 7920, .Y2 = 5640},
       LineRow{.Name = "Line9", .Index = 3, .X1 = 6840, .Y1 = 1320, .X2 = 6840, .Y2 = 5640},

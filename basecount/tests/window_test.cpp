@@ -125,23 +125,6 @@ TEST_F(CountWindow, ControlsStandAsLaidOutAndStayWhenTheWindowIsResized) {
   }
 }
 
-TEST_F(CountWindow, TabIndexesOfEveryControl) {
-  const std::map<std::string, int> expected = {
-      {"Label1", 0},   {"Label2", 1},   {"Label3", 2}, {"Label4", 3}, {"Label5", 4},
-      {"Label6", 5},   {"Text1", 6},    {"Text2", 7},  {"Text3", 8},  {"Label7", 9},
-      {"Label8", 10},  {"Label9", 11},  {"Text4", 12}, {"Text5", 13}, {"Command1", 14},
-      {"Label10", 15}, {"Command2", 16}};
-  std::map<std::string, int> tabIndexes;
-  for (const auto& row : WindowTable(form_).Controls) {
-    std::visit(
-        [&](const auto& r) {
-          if constexpr (requires { r.TabIndex; }) tabIndexes[r.Name] = r.TabIndex;
-        },
-        row);
-  }
-  EXPECT_EQ(tabIndexes, expected);
-}
-
 TEST_F(CountWindow, HeadingsInTheLargeFontAndTheRestInTheDefault) {
   for (const ExpectedControl& row : Opening()) {
     SCOPED_TRACE(row.Name);
@@ -179,9 +162,10 @@ TEST_F(CountWindow, DesignCaptionsStandUntilTheFirstTickDrawsTheProblem) {
 
 TEST_F(CountWindow, FocusStartsInRowOneAndTabPassesTheHiddenBoxes) {
   EXPECT_EQ(FocusedName(), "Text1");
-  EXPECT_EQ(TabChain(*window_, 5), (Chain{"Text2", "Text3", "Command1", "Command2", "Text1"}));
-  EXPECT_EQ(TabChain(*window_, 5, false),
-            (Chain{"Command2", "Command1", "Text3", "Text2", "Text1"}));
+  const Chain stops = {
+      "Количество тимина=", "Количество цитозина=", "Количество гуанина=", "Ввести", "Заного"};
+  EXPECT_EQ(TabCycle(*window_), stops);
+  EXPECT_EQ(TabCycle(*window_, false), ReversedCycle(stops));
   // The pupil can type at once.
   QTest::keyClicks(QApplication::focusWidget(), "123");
   EXPECT_EQ(form_.Text1.Text, U"123");

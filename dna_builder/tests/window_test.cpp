@@ -1,6 +1,6 @@
-// The strand builder's window on the offscreen platform: its controls as laid
-// out, the focus and Tab order, keys typed on the nucleotide buttons, and a
-// strand built and derived with real events.
+// The strand builder's window on the offscreen platform: its frames and
+// captions, the focus and Tab order as a screen reader hears it, keys typed
+// on the nucleotide buttons, and a strand built and derived with real events.
 #include "window.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 #include "form.h"
 #include "form_window.h"
@@ -22,50 +23,38 @@ using namespace quizcore::window::testing;
 
 class DnaWindow : public FormWindowTest<Form1> {};
 
-TEST_F(DnaWindow, ControlsStandAsLaidOut) {
+// Where each control stands, in its frame, the layout audit checks against
+// the table at every scale.
+TEST_F(DnaWindow, FixedWindowOfThreeTitledFramesWithEveryControlShown) {
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("ДНК"));
-  EXPECT_EQ(window_->size(), QSize(524, 303));
   EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
   EXPECT_FALSE(window_->windowFlags() &
                (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
-  // clang-format off
-  ExpectControls(*window_, {
-      {"Frame3", -1, 120, 3000, 7575, 975, "Измерения"},
-      {"Label8", -1, 120, 600, 7335, 255, ""},
-      {"Label7", -1, 120, 240, 7335, 255, ""},
-      {"Frame2", -1, 120, 1200, 7575, 1695, "Комплиментарные РНК"},
-      {"Label6", -1, 120, 1320, 7335, 255, ""},
-      {"Label5", -1, 120, 1080, 7335, 255, ""},
-      {"Label4", -1, 120, 480, 7335, 255, ""},
-      {"Label2", -1, 120, 240, 7335, 255, ""},
-      {"Command3", -1, 2040, 4080, 855, 375, "Отмена", true, false},
-      {"Command2", -1, 4920, 4080, 855, 375, "Пуск"},
-      {"Command1", 3, 1080, 4080, 855, 375, "Гуанин"},
-      {"Command1", 2, 120, 4080, 855, 375, "Тимин"},
-      {"Command1", 1, 3960, 4080, 855, 375, "Аденин"},
-      {"Command1", 0, 3000, 4080, 855, 375, "Цитозин"},
-      {"Frame1", -1, 120, 120, 7575, 975, "Комплиментарная ДНК"},
-      {"Label3", -1, 120, 600, 7335, 255, ""},
-      {"Label1", -1, 120, 240, 7335, 255, ""},
-  });
-  // clang-format on
-  const std::vector<std::pair<std::string, std::string>> containers = {
-      {"Label1", "Frame1"}, {"Label3", "Frame1"}, {"Label2", "Frame2"}, {"Label4", "Frame2"},
-      {"Label5", "Frame2"}, {"Label6", "Frame2"}, {"Label7", "Frame3"}, {"Label8", "Frame3"}};
-  for (const auto& [label, frame] : containers)
-    EXPECT_EQ(Get(label)->parentWidget(), Get(frame)) << label;
+  ExpectShown(*window_, {
+                            {"Frame1", -1, "Комплиментарная ДНК"},
+                            {"Frame2", -1, "Комплиментарные РНК"},
+                            {"Frame3", -1, "Измерения"},
+                            {"Command3", -1, "Отмена", true, false},
+                        });
+  for (const char* label :
+       {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"}) {
+    EXPECT_TRUE(Get(label)->isVisible()) << label;
+    EXPECT_EQ(Shown(label), "") << label;
+  }
 }
+
+// The four nucleotides, then "Пуск"; "Отмена" only once there is a letter to
+// take back.
+const std::vector<QString> kStops = {"Цитозин", "Аденин", "Тимин", "Гуанин", "Пуск"};
 
 TEST_F(DnaWindow, FocusStartsOnЦитозинAndTabSkipsTheDisabledОтмена) {
   EXPECT_EQ(FocusedName(), "Command1(0)");
-  EXPECT_EQ(TabChain(*window_, 5),
-            (std::vector<QString>{"Command1(1)", "Command1(2)", "Command1(3)", "Command2",
-                                  "Command1(0)"}));
+  EXPECT_EQ(TabCycle(*window_), kStops);
+  EXPECT_EQ(TabCycle(*window_, false), ReversedCycle(kStops));
   Type("Ц");
-  EXPECT_TRUE(Get("Command3")->isEnabled());
-  EXPECT_EQ(TabChain(*window_, 6),
-            (std::vector<QString>{"Command1(1)", "Command1(2)", "Command1(3)", "Command2",
-                                  "Command3", "Command1(0)"}));
+  std::vector<QString> withОтмена = kStops;
+  withОтмена.push_back("Отмена");
+  EXPECT_EQ(TabCycle(*window_), withОтмена);
 }
 
 TEST_F(DnaWindow, LettersTypedOnANucleotideButtonBuildTheStrand) {

@@ -54,15 +54,8 @@ class LongPaste : public quizcore::window::testing::FormWindowTest<Form1> {
   // runs keeps the handlers' limit and the whole step `limit`.
   void Timed(const std::string& step, const std::function<void()>& act,
              std::chrono::milliseconds limit = EventLimitForThisBuild()) {
-    handlers_->Restart();
-    const Stopwatch stopwatch;
-    act();
-    QApplication::processEvents();
-    const Took took = stopwatch.Stop();
+    const Took took = ExpectInTime(*handlers_, step, act, limit);
     std::printf("  %-40s %s\n", step.c_str(), Describe(took).c_str());
-    EXPECT_FALSE(OverLimit(took, limit)) << step << ": " << Describe(took);
-    EXPECT_FALSE(OverLimit(handlers_->Slowest(), kHandlerLimitForThisBuild))
-        << step << ": a handler took " << Describe(handlers_->Slowest());
   }
 
   void SelectAll() { PressKey(*window_, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")); }

@@ -1,6 +1,8 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -120,6 +122,14 @@ void LoadQtRussian() {
   }
 }
 
+QIcon IconFrom(const QString& folder) {
+  QIcon icon;
+  for (const QFileInfo& picture : QDir(folder).entryInfoList(QDir::Files)) {
+    icon.addFile(picture.filePath());
+  }
+  return icon;
+}
+
 }  // namespace
 
 void PrepareApplication() {
@@ -138,7 +148,7 @@ int RunProgram(int& argc, char** argv, const ProgramIdentity& identity, const Ta
   QApplication::setApplicationName(QString::fromStdString(identity.Name));
   QApplication::setApplicationVersion(QString::fromStdString(identity.Version));
   QGuiApplication::setDesktopFileName(QString::fromStdString(identity.DesktopId));
-  QApplication::setWindowIcon(QIcon(QString::fromStdString(identity.Icon)));
+  QApplication::setWindowIcon(IconFrom(QString::fromStdString(identity.Icon)));
   PrepareApplication();
   FormWindow window(table);
   window.show();

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "fonts.h"
 #include "qt_text.h"
@@ -90,7 +92,8 @@ FittedCaption Fit(const std::u32string& caption, const QFont& font, QSize box,
       static_cast<std::size_t>(2 * mostLines * MostOnALine(box.width()) + 1);
   const QString text = ToQString(caption.substr(0, considered));
   const Broken broken = BreakAtBlanks(text, metrics, box.width(), mostLines);
-  FittedCaption fitted{.Font = font, .Shown = broken.Lines.join(QChar::LineSeparator)};
+  FittedCaption fitted{
+      .Font = font, .Shown = broken.Lines.join(QChar::LineSeparator), .Lines = broken.Lines.size()};
   const bool allShown = broken.End == text.size() && OnlyBlanksFrom(caption, considered);
   const double height =
       metrics
@@ -135,11 +138,29 @@ QFont Condensed(const QFont& font, double factor) {
   return condensed;
 }
 
-}  // namespace
+QFont Stretched(const QFont& font, int stretch) {
+  if (stretch >= 100) return font;
+  QFont stretched = font;
+  stretched.setStretch(stretch);
+  return stretched;
+}
 
-FittedCaption FitCaption(const std::u32string& caption, const Font& stored, QSize box,
-                         QPaintDevice* device) {
-  const QFont font = FitLineHeight(ToQFont(stored), box.height(), device);
+// A caption whose blanks place its words, over columns or off the left edge,
+// keeps them where the stored font put them.
+bool PlacedByBlanks(const std::u32string& caption) {
+  const std::size_t word = caption.find_first_not_of(U' ');
+  if (word == std::u32string::npos) return false;
+  if (word > 0) return true;
+  const std::size_t twoBlanks = caption.find(U"  ");
+  return twoBlanks != std::u32string::npos &&
+         caption.find_first_not_of(U' ', twoBlanks) != std::u32string::npos;
+}
+
+// Condensed to the stored font's widths, and further where that makes the
+// caption fit its box; where nothing does, as wide as the stored font drew
+// it, cut by the box.
+FittedCaption FitToStoredWidths(const std::u32string& caption, const Font& stored,
+                                const QFont& font, QSize box, QPaintDevice* device) {
   const double widest = StoredFactor(caption, stored, font, device);
   FittedCaption fitted = Fit(caption, Condensed(font, widest), box, device);
   if (fitted.Whole || widest <= kNarrowest) return fitted;
@@ -158,6 +179,50 @@ FittedCaption FitCaption(const std::u32string& caption, const Font& stored, QSiz
     }
   }
   return best;
+}
+
+// The caption in the least condensed whole-percent stretch that shows it
+// whole in no more lines than the stored font broke it into; empty where even
+// the narrowest does not.
+std::optional<FittedCaption> FitInStoredLines(const std::u32string& caption, const Font& stored,
+                                              const QFont& font, QSize box, QPaintDevice* device) {
+  const qsizetype mostLines = LinesStartingIn(box.height(), QFontMetricsF(font, device));
+  const std::optional<qsizetype> storedLines = StoredLines(
+      stored, std::u32string_view(caption).substr(0, kMeasured), box.width(), mostLines);
+  const auto inShape = [&](const FittedCaption& fitted) {
+    return fitted.Whole && (!storedLines || fitted.Lines <= *storedLines);
+  };
+  FittedCaption own = Fit(caption, font, box, device);
+  if (inShape(own)) return own;
+  const int narrowest = static_cast<int>(QFont::UltraCondensed);
+  FittedCaption best = Fit(caption, Stretched(font, narrowest), box, device);
+  if (!inShape(best)) return std::nullopt;
+  int fits = narrowest;
+  int cuts = 100;
+  while (cuts - fits > 1) {
+    const int middle = (cuts + fits) / 2;
+    FittedCaption tried = Fit(caption, Stretched(font, middle), box, device);
+    if (inShape(tried)) {
+      fits = middle;
+      best = std::move(tried);
+    } else {
+      cuts = middle;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+FittedCaption FitCaption(const std::u32string& caption, const Font& stored, QSize box,
+                         QPaintDevice* device) {
+  const QFont font = FitLineHeight(ToQFont(stored), box.height(), device);
+  if (!PlacedByBlanks(caption)) {
+    if (std::optional<FittedCaption> kept = FitInStoredLines(caption, stored, font, box, device)) {
+      return *std::move(kept);
+    }
+  }
+  return FitToStoredWidths(caption, stored, font, box, device);
 }
 
 }  // namespace quizcore::window

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "accessible_relations.h"
 #include "caption_fit.h"
 #include "qt_text.h"
 
@@ -22,6 +23,13 @@ class CaptionAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name) return ToQString(label_->Caption());
     return QAccessibleWidget::text(kind);
+  }
+
+  // A label that names or describes a box says so, and is read with it.
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    return WithoutFrameAsLabel(QAccessibleWidget::relations(match), *label_) +
+           RelationsOf(*label_, match);
   }
 
  private:

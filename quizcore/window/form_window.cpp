@@ -5,11 +5,15 @@
 #include <algorithm>
 
 #include "accessible_tree.h"
+#include "announcer.h"
 #include "bindings.h"
+#include "choice_accessible.h"
 #include "focus_order.h"
 #include "fonts.h"
 #include "key_codes.h"
+#include "message_text.h"
 #include "qt_text.h"
+#include "text_box_accessible.h"
 #include "twips.h"
 
 namespace quizcore::window {
@@ -32,6 +36,8 @@ bool IsEnter(const QKeyEvent& key) {
 FormWindow::FormWindow(const Table& table, QWidget* parent)
     : QWidget(parent, FlagsOf(table.Window)) {
   InstallAccessibleTree();
+  InstallTextBoxReading();
+  InstallChoiceReading();
   const Form& form = table.Window;
   setWindowTitle(ToQString(form.Caption));
   setFont(ToQFont(DefaultFont()));
@@ -44,7 +50,11 @@ FormWindow::FormWindow(const Table& table, QWidget* parent)
   bindings_ = std::make_unique<Bindings>(
       table.Controls, *this, [this](const std::function<void()>& handler) { Deliver(handler); });
   OrderFocus();
+  announcer_ = std::make_unique<Announcer>(*this);
   ShowModel();
+  // What the window opens with is read as the window; only what handlers
+  // write from now on is news.
+  for (LabelBinding* label : bindings_->AllOf<LabelRow>()) label->NewMessage();
 }
 
 FormWindow::~FormWindow() = default;
@@ -90,8 +100,11 @@ void FormWindow::Tick(const std::string& timerName) {
 void FormWindow::Deliver(const std::function<void()>& handler) {
   if (!handler) return;
   const auto deliver = [&] {
+    const QWidget* focused = QApplication::focusWidget();
     handler();
     ShowModel();
+    const QWidget* nowFocused = QApplication::focusWidget();
+    SayNewMessages(nowFocused != focused ? nowFocused : nullptr);
   };
   if (wrapDeliveries_) {
     wrapDeliveries_(deliver);
@@ -102,6 +115,21 @@ void FormWindow::Deliver(const std::function<void()>& handler) {
 
 void FormWindow::ShowModel() {
   for (Binding* control : bindings_->All()) control->Show();
+}
+
+// Every message that the handler wrote, said once and together; but not a
+// caption that is read with the box the focus has just moved to, as the
+// screen reader reads it there.
+void FormWindow::SayNewMessages(const QWidget* focusTaken) {
+  const auto taken = focusable_.find(focusTaken);
+  const auto* box =
+      taken != focusable_.end() ? dynamic_cast<const TextBoxBinding*>(taken->second) : nullptr;
+  std::vector<MessagePart> parts;
+  for (LabelBinding* label : bindings_->AllOf<LabelRow>()) {
+    auto part = label->NewMessage();
+    if (part && !(box && box->ReadsWith(*label))) parts.push_back(std::move(*part));
+  }
+  if (!parts.empty()) announcer_->Announce(MessageText(std::move(parts)));
 }
 
 // Enter goes to the focused control, else to the default button.

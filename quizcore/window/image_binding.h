@@ -1,7 +1,9 @@
 #pragma once
-// A picture: a bitmap at its natural size in a single border, under the other
-// controls. One that carries meaning has a name and a description for screen
-// readers; one without a name stays out of their way.
+// A picture: drawn by the program for the screen's device pixel ratio, shown
+// at its natural size in a single border, under the other controls, and drawn
+// again when the window comes to a screen of another ratio. One that carries
+// meaning has a name and a description for screen readers; one without a
+// name stays out of their way.
 #include <QLabel>
 
 #include "binding.h"

@@ -1,7 +1,9 @@
 #include "label_binding.h"
 
+#include <QGroupBox>
 #include <stdexcept>
 
+#include "accessible_tree.h"
 #include "bindings.h"
 #include "following_label.h"
 #include "qt_text.h"
@@ -53,6 +55,24 @@ const std::u32string& LabelBinding::Caption() const {
 }
 
 QString LabelBinding::Shown() const { return QString(label_->text()).remove(QChar::LineSeparator); }
+
+MessagePart LabelBinding::Part() const {
+  const QWidget& window = *label_->window();
+  const auto* frame = qobject_cast<const QGroupBox*>(label_->parentWidget());
+  return {.Caption = ToQString(Caption()),
+          .Frame = frame ? WithoutMnemonic(frame->title()) : QString(),
+          .At = QRect(label_->mapTo(&window, QPoint(0, 0)), label_->size())};
+}
+
+std::optional<MessagePart> LabelBinding::NewMessage() {
+  if (!row_.Message) return std::nullopt;
+  std::optional<std::u32string> shown;
+  if (label_->isVisibleTo(label_->window()) && !Caption().empty()) shown = Caption();
+  if (shown == heard_) return std::nullopt;
+  heard_ = std::move(shown);
+  if (!heard_) return std::nullopt;
+  return Part();
+}
 
 std::vector<QString> LabelBinding::Texts() const {
   return {label_->text(), ToQString(label_->Caption())};

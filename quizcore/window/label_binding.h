@@ -3,8 +3,12 @@
 // or one line of a strand;
 // a caption that a handler changes, or a label it shows and hides, lives in
 // the model.
+#include <optional>
+#include <string>
+
 #include "binding.h"
 #include "caption_label.h"
+#include "message_text.h"
 #include "model_flags.h"
 
 namespace quizcore::window {
@@ -25,10 +29,20 @@ class LabelBinding final : public Binding {
   // The caption the label owns: its model's, else its row's.
   const std::u32string& Caption() const;
 
+  // Its caption and where it stands in the window, with the title of the
+  // frame it stands in.
+  MessagePart Part() const;
+
+  // For a message row, its caption when that has appeared or changed since
+  // the last call, empty captions and hidden labels being no message; for
+  // other rows never.
+  std::optional<MessagePart> NewMessage();
+
  private:
   LabelRow row_;
   CaptionLabel* label_;
   FlagsShown flags_;
+  std::optional<std::u32string> heard_;  // the message on show at the last call
 };
 
 template <>

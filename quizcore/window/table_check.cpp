@@ -81,6 +81,9 @@ class Checker {
       if (!row.ScrollsWith.empty() && !boxes_.contains(row.ScrollsWith))
         Report(name, "follows \"" + row.ScrollsWith + "\", which is no text box of the table");
     }
+    if constexpr (std::is_same_v<R, ImageRow>) {
+      if (!row.Draw) Report(name, "draws no picture");
+    }
     if constexpr (std::is_same_v<R, TextBoxRow>) {
       if (!row.NamedBy.empty() && !labels_.contains(row.NamedBy))
         Report(name, "is asked by \"" + row.NamedBy + "\", which is no label of the table");

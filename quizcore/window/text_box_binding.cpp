@@ -1,9 +1,12 @@
 #include "text_box_binding.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 #include <stdexcept>
 
+#include "accessible_relations.h"
 #include "bindings.h"
+#include "message_text.h"
 #include "qt_text.h"
 #include "row_styling.h"
 #include "whole_characters.h"
@@ -29,9 +32,19 @@ TextBoxBinding::TextBoxBinding(const TextBoxRow& row, QWidget& container, const 
 }
 
 void TextBoxBinding::Link(const Bindings& all) {
-  if (row_.NamedBy.empty()) return;
-  namedBy_ = all.Find<LabelRow>(row_.NamedBy);
-  if (!namedBy_) throw std::logic_error(Name() + " is asked by no label");
+  if (!row_.NamedBy.empty()) {
+    namedBy_ = all.Find<LabelRow>(row_.NamedBy);
+    if (!namedBy_) throw std::logic_error(Name() + " is asked by no label");
+    SetLabelledBy(*edit_, *namedBy_->Widget());
+  }
+  std::vector<QWidget*> describing;
+  for (const std::string& name : row_.DescribedBy) {
+    const LabelBinding* label = all.Find<LabelRow>(name);
+    if (!label) throw std::logic_error(Name() + " is described by no label " + name);
+    describedBy_.push_back(label);
+    describing.push_back(label->Widget());
+  }
+  SetDescribedBy(*edit_, describing);
 }
 
 void TextBoxBinding::Show() {
@@ -48,6 +61,7 @@ void TextBoxBinding::Show() {
     flags_.Show(*edit_, *model);
   }
   NameByLabel();
+  DescribeByLabels();
 }
 
 // A box is called by the caption of the label that asks for it, whatever that
@@ -56,6 +70,25 @@ void TextBoxBinding::NameByLabel() {
   if (!namedBy_ || named_ == namedBy_->Caption()) return;
   named_ = namedBy_->Caption();
   edit_->setAccessibleName(named_->empty() ? ToQString(row_.AccessibleName) : ToQString(*named_));
+}
+
+// The task as the labels that hold it read now, in the order a pupil reads
+// them off the window.
+void TextBoxBinding::DescribeByLabels() {
+  if (describedBy_.empty()) return;
+  std::vector<MessagePart> parts;
+  for (const LabelBinding* label : describedBy_) {
+    MessagePart part = label->Part();
+    part.Frame.clear();  // the box's frame is read as it takes the focus
+    parts.push_back(std::move(part));
+  }
+  const QString description = MessageText(std::move(parts));
+  if (edit_->accessibleDescription() != description) edit_->setAccessibleDescription(description);
+}
+
+bool TextBoxBinding::ReadsWith(const LabelBinding& label) const {
+  return namedBy_ == &label ||
+         std::find(describedBy_.begin(), describedBy_.end(), &label) != describedBy_.end();
 }
 
 void TextBoxBinding::KeyPress(int keyAscii) {

@@ -2,11 +2,13 @@
 // A text box: one line without a length limit of its own, whose text is the
 // model's as the pupil types or pastes; a screen reader calls it by the
 // caption of the label that asks for it while that caption is not empty, or
-// else by a name of its own.
+// else by a name of its own, and describes it by the labels that hold its
+// task.
 #include <QLineEdit>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "binding.h"
 #include "model_flags.h"
@@ -29,10 +31,15 @@ class TextBoxBinding final : public Binding {
   QString Shown() const override { return edit_->text(); }
   void CheckShown(ShownCheck& check) const override;
   ReaderFacts Reader() const override;
+
+  // Whether a screen reader reads `label` with the box: it names or
+  // describes it.
+  bool ReadsWith(const LabelBinding& label) const;
   void Offer(WidgetMeasures& measures) const override;
 
  private:
   void NameByLabel();
+  void DescribeByLabels();
 
   TextBoxRow row_;
   QLineEdit* edit_;
@@ -44,6 +51,7 @@ class TextBoxBinding final : public Binding {
   FlagsShown flags_;
   const LabelBinding* namedBy_ = nullptr;
   std::optional<std::u32string> named_;  // the caption the box is called by
+  std::vector<const LabelBinding*> describedBy_;
 };
 
 template <>

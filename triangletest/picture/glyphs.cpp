@@ -56,12 +56,12 @@ const Glyph* GlyphFor(char letter) {
 
 }  // namespace
 
-void DrawGlyph(Raster& raster, char letter, Point topLeft) {
+void DrawGlyph(DeviceCanvas& canvas, char letter, Point topLeft) {
   const Glyph* glyph = GlyphFor(letter);
   if (glyph == nullptr) return;
   for (int row = 0; row < kGlyphHeight; ++row) {
     for (int column = 0; column < kGlyphWidth; ++column) {
-      if ((*glyph)[row][column] == '#') raster.SetBlack(topLeft.x + column, topLeft.y + row);
+      if ((*glyph)[row][column] == '#') canvas.Dot({topLeft.x + column, topLeft.y + row});
     }
   }
 }

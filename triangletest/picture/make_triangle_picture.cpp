@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string bytes =
-      triangletest::picture::EncodeBmp24(triangletest::picture::DrawTrianglePicture());
+      triangletest::picture::EncodeBmp24(triangletest::picture::DrawTrianglePicture(1));
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();

@@ -1,7 +1,5 @@
 #include "raster.h"
 
-#include <cstdlib>
-
 namespace triangletest::picture {
 
 Raster::Raster(int width, int height)
@@ -11,30 +9,6 @@ bool Raster::IsBlack(int x, int y) const { return Inside(x, y) && black_[Offset(
 
 void Raster::SetBlack(int x, int y) {
   if (Inside(x, y)) black_[Offset(x, y)] = true;
-}
-
-// Bresenham's integer line: one pixel per step along the longer axis, so the
-// line is one pixel thick and the same on every machine.
-void Raster::DrawLine(Point from, Point to) {
-  const int dx = std::abs(to.x - from.x);
-  const int dy = -std::abs(to.y - from.y);
-  const int stepX = from.x < to.x ? 1 : -1;
-  const int stepY = from.y < to.y ? 1 : -1;
-  int error = dx + dy;
-  Point p = from;
-  while (true) {
-    SetBlack(p.x, p.y);
-    if (p.x == to.x && p.y == to.y) return;
-    const int doubled = 2 * error;
-    if (doubled >= dy) {
-      error += dy;
-      p.x += stepX;
-    }
-    if (doubled <= dx) {
-      error += dx;
-      p.y += stepY;
-    }
-  }
 }
 
 std::size_t Raster::Offset(int x, int y) const {

@@ -20,8 +20,6 @@ class Raster {
 
   // Points outside the surface are left out.
   void SetBlack(int x, int y);
-  // A one-pixel line from one end to the other, both ends included.
-  void DrawLine(Point from, Point to);
 
  private:
   std::size_t Offset(int x, int y) const;

@@ -1,6 +1,7 @@
 #pragma once
-// The drawing of the right triangle ABC beside the problems, in pixels from
-// the picture's top left. The window shows it at this natural size.
+// The drawing of the right triangle ABC beside the problems, in logical pixels
+// from the picture's top left. The window shows it at this natural size,
+// drawn for the screen's device pixel ratio.
 #include "raster.h"
 
 namespace triangletest::picture {
@@ -26,6 +27,8 @@ inline constexpr Point kLetterA{24, 17};
 inline constexpr Point kLetterC{15, 167};
 inline constexpr Point kLetterB{107, 167};
 
-Raster DrawTrianglePicture();
+// kPictureWidth by kPictureHeight logical pixels, each `devicePixelRatio`
+// device pixels wide; at ratio 1 the one-pixel drawing of assets/triangle.bmp.
+Raster DrawTrianglePicture(double devicePixelRatio);
 
 }  // namespace triangletest::picture

@@ -132,7 +132,7 @@ class TrianglePicture : public ::testing::Test {
 };
 
 TEST_F(TrianglePicture, IsWhatTheGeneratorDrawsByteForByte) {
-  const std::string drawn = EncodeBmp24(DrawTrianglePicture());
+  const std::string drawn = EncodeBmp24(DrawTrianglePicture(1));
   ASSERT_EQ(drawn.size(), bytes.size());
   EXPECT_TRUE(drawn == bytes) << "assets/triangle.bmp is out of date: build the target "
                                  "triangletest_remake_picture";
@@ -239,6 +239,48 @@ TEST_F(TrianglePicture, NothingElseIsBlack) {
                              NearArc(x, y, kBx, kBy, 24) || InLetterA(x, y) || InLetterC(x, y) ||
                              InLetterB(x, y);
       EXPECT_TRUE(explained) << "stray black pixel at " << x << "," << y;
+    }
+  }
+}
+
+// At any device pixel ratio the picture keeps its logical size, and each
+// letter stands where it does at ratio 1, as high as its 8 logical pixels and
+// drawn with strokes of the ratio's whole pixels.
+TEST(TrianglePictureAtRatio, KeepsItsSizeAndLettersInDevicePixels) {
+  for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+    SCOPED_TRACE("ratio " + std::to_string(ratio));
+    const Raster raster = DrawTrianglePicture(ratio);
+    ASSERT_EQ(raster.Width(), std::lround(kWidth * ratio));
+    ASSERT_EQ(raster.Height(), std::lround(kHeight * ratio));
+    const int pen = std::max(1, static_cast<int>(std::lround(ratio)));
+    struct Letter {
+      const char* name;
+      bool (*region)(int, int);
+    };
+    for (const Letter& letter :
+         {Letter{"A", InLetterA}, Letter{"C", InLetterC}, Letter{"B", InLetterB}}) {
+      SCOPED_TRACE(letter.name);
+      int top = raster.Height(), bottom = -1, left = raster.Width(), right = -1;
+      for (int y = 0; y < raster.Height(); ++y) {
+        for (int x = 0; x < raster.Width(); ++x) {
+          if (!raster.IsBlack(x, y) ||
+              !letter.region(static_cast<int>(x / ratio), static_cast<int>(y / ratio)))
+            continue;
+          top = std::min(top, y), bottom = std::max(bottom, y);
+          left = std::min(left, x), right = std::max(right, x);
+        }
+      }
+      ASSERT_GE(bottom, 0) << "no letter drawn";
+      EXPECT_NEAR(bottom - top + 1, 8 * ratio, pen);
+      // The letter's left stroke, a pen wide where no bar leaves it.
+      int stroke = raster.Width();
+      for (int y = top; y <= bottom; ++y) {
+        int run = 0;
+        while (raster.IsBlack(left + run, y)) ++run;
+        if (run > 0) stroke = std::min(stroke, run);
+      }
+      EXPECT_EQ(stroke, pen);
+      EXPECT_NEAR(right - left + 1, 5 * ratio, pen);
     }
   }
 }

@@ -1,7 +1,7 @@
 // The right-triangle test's window on the offscreen platform as it opens:
-// every control where the window's table puts it, its caption, font and
-// focus order, the radical signs drawn on a grab of the window, the picture
-// and what a screen reader is told.
+// every control's caption and font, the focus order as a screen reader hears
+// it, the radical signs over their boxes and drawn on a grab of the window,
+// the picture and what a screen reader is told.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -32,83 +32,56 @@ const QString kTitle = QStringLiteral("Проверка знания прямо�
 
 // Every control but the lines, as the window opens.
 // clang-format off
-const std::vector<ExpectedControl> kControls = {
-    {"Frame5", -1, 120, 5160, 10335, 1335, "Результат"},
-    {"Label22", -1, 2040, 960, 495, 255, "", false},
-    {"Label21", -1, 2520, 960, 255, 255, "%", false},
-    {"Label20", -1, 240, 960, 1815, 255, "Задача №3 решена на", false},
-    {"Label19", -1, 240, 600, 3135, 255, ""},
-    {"Label18", -1, 240, 240, 3135, 255, ""},
-    {"Frame4", -1, 2400, 3720, 2895, 1455, "Решённые задачи"},
-    {"Command1", -1, 1440, 360, 1215, 975, "Проверить"},
-    {"Check3", -1, 120, 1080, 1215, 255, "Задача №3"},
-    {"Check2", -1, 120, 720, 1215, 255, "Задача №2"},
-    {"Check1", -1, 120, 360, 1215, 255, "Задача №1"},
-    {"Frame3", -1, 5400, 1920, 5055, 2775, "Задача №3"},
-    {"Text1", 14, 3600, 2280, 495, 285, ""},
-    {"Text1", 13, 4320, 1680, 495, 285, ""},
-    {"Text1", 12, 3480, 1680, 495, 285, ""},
-    {"Text1", 11, 3360, 1200, 495, 285, ""},
-    {"Text1", 10, 4440, 720, 495, 285, ""},
-    {"Text1", 9, 3600, 720, 495, 285, ""},
-    {"Text1", 8, 1080, 2280, 495, 285, ""},
-    {"Text1", 7, 1800, 1680, 495, 285, ""},
-    {"Text1", 6, 960, 1680, 495, 285, ""},
-    {"Text1", 5, 720, 1200, 495, 285, ""},
-    {"Text1", 4, 1920, 720, 495, 285, ""},
-    {"Text1", 3, 1080, 720, 495, 285, ""},
-    {"Label17", -1, 2640, 1680, 495, 255, "ctgB="},
-    {"Label16", -1, 2760, 1200, 495, 255, "cosB="},
-    {"Label15", -1, 2760, 720, 495, 255, "sin\u0412="},
-    {"Label14", -1, 2760, 2280, 495, 255, "tgB="},
-    {"Label13", -1, 240, 2280, 495, 255, "ctg\u0410="},
-    {"Label12", -1, 240, 1200, 495, 255, "sinA="},
-    {"Label11", -1, 240, 360, 615, 255, "\u0410=0,5\u0412"},
-    {"Label10", -1, 240, 720, 495, 255, "cosA="},
-    {"Label9", -1, 240, 1680, 375, 255, "tg\u0410="},
-    {"Frame2", -1, 3840, 1920, 1455, 1695, "Задача №2"},
-    {"Text1", 2, 600, 1200, 375, 285, ""},
-    {"Label8", -1, 1080, 1200, 255, 255, "\u0441\u043c"},
-    {"Label6", -1, 240, 720, 975, 255, "A\u0412=3 \u0441\u043c"},
-    {"Label7", -1, 240, 360, 495, 255, "B=60"},
-    {"Label5", -1, 240, 1200, 375, 255, "\u0421\u0412="},
-    {"Frame1", -1, 2400, 1920, 1335, 1695, "Задача №1"},
-    {"Text1", 1, 600, 1200, 495, 285, ""},
-    {"Text1", 0, 480, 720, 495, 285, ""},
-    {"Label4", -1, 240, 1200, 375, 255, "tg\u0410="},
-    {"Label3", -1, 240, 720, 255, 255, "\u0412="},
-    {"Label2", -1, 240, 360, 495, 255, "\u0410=45"},
-    {"Label1", -1, 1800, 240, 7095, 1335, kTitle},
-    {"Image1", -1, 120, 2040, 2040, 2910, ""},
+const std::vector<ShownControl> kControls = {
+    {"Frame5", -1, "Результат"},
+    {"Label22", -1, "", false},
+    {"Label21", -1, "%", false},
+    {"Label20", -1, "Задача №3 решена на", false},
+    {"Label19", -1, ""},
+    {"Label18", -1, ""},
+    {"Frame4", -1, "Решённые задачи"},
+    {"Command1", -1, "Проверить"},
+    {"Check3", -1, "Задача №3"},
+    {"Check2", -1, "Задача №2"},
+    {"Check1", -1, "Задача №1"},
+    {"Frame3", -1, "Задача №3"},
+    {"Text1", 14, ""},
+    {"Text1", 13, ""},
+    {"Text1", 12, ""},
+    {"Text1", 11, ""},
+    {"Text1", 10, ""},
+    {"Text1", 9, ""},
+    {"Text1", 8, ""},
+    {"Text1", 7, ""},
+    {"Text1", 6, ""},
+    {"Text1", 5, ""},
+    {"Text1", 4, ""},
+    {"Text1", 3, ""},
+    {"Label17", -1, "ctgB="},
+    {"Label16", -1, "cosB="},
+    {"Label15", -1, "sin\u0412="},
+    {"Label14", -1, "tgB="},
+    {"Label13", -1, "ctg\u0410="},
+    {"Label12", -1, "sinA="},
+    {"Label11", -1, "\u0410=0,5\u0412"},
+    {"Label10", -1, "cosA="},
+    {"Label9", -1, "tg\u0410="},
+    {"Frame2", -1, "Задача №2"},
+    {"Text1", 2, ""},
+    {"Label8", -1, "\u0441\u043c"},
+    {"Label6", -1, "A\u0412=3 \u0441\u043c"},
+    {"Label7", -1, "B=60"},
+    {"Label5", -1, "\u0421\u0412="},
+    {"Frame1", -1, "Задача №1"},
+    {"Text1", 1, ""},
+    {"Text1", 0, ""},
+    {"Label4", -1, "tg\u0410="},
+    {"Label3", -1, "\u0412="},
+    {"Label2", -1, "\u0410=45"},
+    {"Label1", -1, kTitle},
+    {"Image1", -1, ""},
 };
 // clang-format on
-
-struct Placed {
-  std::string name;
-  int index;
-  std::string container;  // "" for the form
-};
-
-std::vector<Placed> Containers() {
-  std::vector<Placed> placed;
-  for (const char* label : {"Label18", "Label19", "Label20", "Label21", "Label22"})
-    placed.push_back({label, -1, "Frame5"});
-  for (const char* control : {"Command1", "Check1", "Check2", "Check3"})
-    placed.push_back({control, -1, "Frame4"});
-  for (int box = 3; box <= 14; ++box) placed.push_back({"Text1", box, "Frame3"});
-  for (int label = 9; label <= 17; ++label)
-    placed.push_back({"Label" + std::to_string(label), -1, "Frame3"});
-  for (const char* control : {"Label5", "Label6", "Label7", "Label8"})
-    placed.push_back({control, -1, "Frame2"});
-  placed.push_back({"Text1", 2, "Frame2"});
-  for (const char* control : {"Label2", "Label3", "Label4"})
-    placed.push_back({control, -1, "Frame1"});
-  placed.push_back({"Text1", 0, "Frame1"});
-  placed.push_back({"Text1", 1, "Frame1"});
-  for (const char* control : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Label1", "Image1"})
-    placed.push_back({control, -1, ""});
-  return placed;
-}
 
 // A radical sign is five strokes placed from the Left and Top of the box
 // under it, and a slash before the denominator box follows it.
@@ -118,37 +91,34 @@ struct Stroke {
 };
 
 struct Radical {
-  int box;  // the Text1 under the sign
-  int bx, by;
+  int box;                           // the Text1 under the sign
   std::array<const char*, 6> lines;  // lead-in, down, up, bar, end tick, slash
   int denominator;                   // the Text1 after the slash, -1 for none
 };
 
 const std::vector<Radical> kRadicals = {
-    {3, 1080, 720, {"Line1", "Line2", "Line3", "Line4", "Line5", "Line6"}, 4},
-    {6, 960, 1680, {"Line7", "Line8", "Line12", "Line9", "Line10", "Line11"}, 7},
-    {8, 1080, 2280, {"Line13", "Line14", "Line17", "Line15", "Line16", nullptr}, -1},
-    {9, 3600, 720, {"Line34", "Line33", "Line32", "Line31", "Line30", "Line29"}, 10},
-    {12, 3480, 1680, {"Line28", "Line27", "Line23", "Line26", "Line25", "Line24"}, 13},
-    {14, 3600, 2280, {"Line22", "Line21", "Line18", "Line20", "Line19", nullptr}, -1},
+    {3, {"Line1", "Line2", "Line3", "Line4", "Line5", "Line6"}, 4},
+    {6, {"Line7", "Line8", "Line12", "Line9", "Line10", "Line11"}, 7},
+    {8, {"Line13", "Line14", "Line17", "Line15", "Line16", nullptr}, -1},
+    {9, {"Line34", "Line33", "Line32", "Line31", "Line30", "Line29"}, 10},
+    {12, {"Line28", "Line27", "Line23", "Line26", "Line25", "Line24"}, 13},
+    {14, {"Line22", "Line21", "Line18", "Line20", "Line19", nullptr}, -1},
 };
 
-std::vector<Stroke> Strokes() {
+// The strokes of a sign over a box whose top left corner is at (bx, by) twips.
+std::vector<Stroke> StrokesOver(const Radical& r, int bx, int by) {
+  const std::array<std::array<int, 4>, 6> ends = {{
+      {bx - 360, by, bx - 120, by},
+      {bx - 120, by + 240, bx - 120, by},
+      {bx, by - 120, bx - 120, by + 240},
+      {bx + 600, by - 120, bx, by - 120},
+      {bx + 600, by, bx + 600, by - 120},
+      {bx + 840, by - 120, bx + 600, by + 360},
+  }};
   std::vector<Stroke> strokes;
-  for (const Radical& r : kRadicals) {
-    const int bx = r.bx, by = r.by;
-    const std::array<std::array<int, 4>, 6> ends = {{
-        {bx - 360, by, bx - 120, by},
-        {bx - 120, by + 240, bx - 120, by},
-        {bx, by - 120, bx - 120, by + 240},
-        {bx + 600, by - 120, bx, by - 120},
-        {bx + 600, by, bx + 600, by - 120},
-        {bx + 840, by - 120, bx + 600, by + 360},
-    }};
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-      if (r.lines[i] == nullptr) continue;
-      strokes.push_back({r.lines[i], ends[i][0], ends[i][1], ends[i][2], ends[i][3]});
-    }
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    if (r.lines[i] == nullptr) continue;
+    strokes.push_back({r.lines[i], ends[i][0], ends[i][1], ends[i][2], ends[i][3]});
   }
   return strokes;
 }
@@ -161,24 +131,29 @@ QString InstalledFamily(const QFont& font) {
 class TriangleWindowLayout : public quizcore::window::testing::FormWindowTest<Form1> {
  protected:
   QRect PixelBox(const std::string& name, int index = -1) { return Get(name, index)->geometry(); }
+
+  // Every stroke where the rule puts it over its box as the window shows the box.
+  std::vector<Stroke> Strokes() {
+    std::vector<Stroke> strokes;
+    for (const Radical& r : kRadicals) {
+      const QPoint at = GeometryInTwips(*Get("Text1", r.box)).topLeft();
+      for (const Stroke& s : StrokesOver(r, at.x(), at.y())) strokes.push_back(s);
+    }
+    return strokes;
+  }
 };
 
-TEST_F(TriangleWindowLayout, FixedWindowOfItsSizeWithItsTitle) {
+// Where each control stands, in its frame, the layout audit checks against
+// the table at every scale.
+TEST_F(TriangleWindowLayout, FixedWindowWithItsTitle) {
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("Test4"));
-  EXPECT_EQ(window_->size(), QSize(10620 / kTwipsPerPixel, 6705 / kTwipsPerPixel));
   EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
   EXPECT_FALSE(window_->windowFlags() &
                (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
 }
 
-TEST_F(TriangleWindowLayout, ControlsStandInTheirContainersAsLaidOut) {
-  quizcore::window::testing::ExpectControls(*window_, kControls);
-  for (const Placed& p : Containers()) {
-    SCOPED_TRACE(p.name + "(" + std::to_string(p.index) + ")");
-    ASSERT_NE(Get(p.name, p.index), nullptr);
-    QWidget* expected = p.container.empty() ? window_.get() : Get(p.container);
-    EXPECT_EQ(Get(p.name, p.index)->parentWidget(), expected);
-  }
+TEST_F(TriangleWindowLayout, EveryControlShowsItsCaption) {
+  quizcore::window::testing::ExpectShown(*window_, kControls);
 }
 
 TEST_F(TriangleWindowLayout, TitleRunsItsBlanksInPalatinoAndTheRestInTheDefaultFont) {
@@ -190,7 +165,7 @@ TEST_F(TriangleWindowLayout, TitleRunsItsBlanksInPalatinoAndTheRestInTheDefaultF
   EXPECT_EQ(title.weight(), QFont::Normal);
   EXPECT_FALSE(title.italic());
 
-  for (const ExpectedControl& c : kControls) {
+  for (const ShownControl& c : kControls) {
     if (c.Name == "Label1" || c.Name == "Image1") continue;
     SCOPED_TRACE(c.Name + "(" + std::to_string(c.Index) + ")");
     const QFont font = Get(c.Name, c.Index)->font();
@@ -200,21 +175,37 @@ TEST_F(TriangleWindowLayout, TitleRunsItsBlanksInPalatinoAndTheRestInTheDefaultF
   }
 }
 
+// Problems 1, 2 and 3 box by box, then the three checks and the button.
+const std::vector<QString> kStops = {
+    "угол B, градусов",
+    "значение tg A",
+    "катет CB, см",
+    "cos A, число под корнем",
+    "cos A, знаменатель",
+    "значение sin A",
+    "tg A, число под корнем",
+    "tg A, знаменатель",
+    "ctg A, число под корнем",
+    "sin B, число под корнем",
+    "sin B, знаменатель",
+    "значение cos B",
+    "ctg B, число под корнем",
+    "ctg B, знаменатель",
+    "tg B, число под корнем",
+    "Задача №1",
+    "Задача №2",
+    "Задача №3",
+    "Проверить",
+};
+
 TEST_F(TriangleWindowLayout, FocusStartsInTheFirstBoxAndTabsThroughBoxesThenChecksAndButton) {
   EXPECT_EQ(FocusedName(), "Text1(0)");
-  std::vector<QString> forward;
-  for (int box = 1; box <= 14; ++box) forward.push_back(QStringLiteral("Text1(%1)").arg(box));
-  for (const char* control : {"Check1", "Check2", "Check3", "Command1", "Text1(0)"})
-    forward.push_back(QString::fromLatin1(control));
-  EXPECT_EQ(TabChain(*window_, static_cast<int>(forward.size())), forward);
-
-  const std::vector<QString> backward = {"Command1", "Check3",    "Check2",
-                                         "Check1",   "Text1(14)", "Text1(13)"};
-  EXPECT_EQ(TabChain(*window_, static_cast<int>(backward.size()), false), backward);
+  EXPECT_EQ(TabCycle(*window_), kStops);
+  EXPECT_EQ(TabCycle(*window_, false), ReversedCycle(kStops));
 }
 
-// The lines are checked against the rule that places a radical sign over its
-// box, not against their own list of coordinates.
+// The lines are checked against the rule that places a radical sign over the
+// box the window shows, not against their own list of coordinates.
 TEST_F(TriangleWindowLayout, RadicalSignsAndSlashesStandOverTheirBoxes) {
   QSet<QString> names;
   for (const Stroke& s : Strokes()) {
@@ -232,12 +223,12 @@ TEST_F(TriangleWindowLayout, RadicalSignsAndSlashesStandOverTheirBoxes) {
   EXPECT_EQ(names.size(), 34);
   for (int i = 1; i <= 34; ++i) EXPECT_TRUE(names.contains(QStringLiteral("Line%1").arg(i))) << i;
 
+  // A denominator box stands right after its slash, on the line of the sign's box.
   for (const Radical& r : kRadicals) {
+    if (r.denominator < 0) continue;
     SCOPED_TRACE(r.box);
-    EXPECT_EQ(GeometryInTwips(*Get("Text1", r.box)).topLeft(), QPoint(r.bx, r.by));
-    if (r.denominator >= 0) {
-      EXPECT_EQ(GeometryInTwips(*Get("Text1", r.denominator)).topLeft(), QPoint(r.bx + 840, r.by));
-    }
+    EXPECT_EQ(GeometryInTwips(*Get("Text1", r.denominator)).topLeft(),
+              GeometryInTwips(*Get("Text1", r.box)).topLeft() + QPoint(840, 0));
   }
 }
 
@@ -254,7 +245,7 @@ TEST_F(TriangleWindowLayout, GrabShowsEachStrokeWhereItsCoordinatesSayAndNoOther
 
   // Labels lie over the first pixel of a few lead-ins; boxes cover nothing.
   std::vector<QRect> covered;
-  for (const ExpectedControl& c : kControls) {
+  for (const ShownControl& c : kControls) {
     if (Get(c.Name, c.Index)->parentWidget() == frame) covered.push_back(PixelBox(c.Name, c.Index));
   }
   auto isCovered = [&](QPoint p) {
@@ -358,7 +349,7 @@ TEST_F(TriangleWindowLayout, ScreenReadersGetEveryVisibleControlWithRoleAndCapti
       {"Text1", 14, QAccessible::EditableText, "tg B, число под корнем"},
   };
   // Every label reads its caption, the empty result lines too.
-  for (const ExpectedControl& c : kControls) {
+  for (const ShownControl& c : kControls) {
     if (c.Name.starts_with("Label"))
       cases.push_back({c.Name, -1, QAccessible::StaticText, c.Caption});
   }

@@ -1,6 +1,7 @@
-// The truth-table test's window on the offscreen platform: its controls and
-// grid as laid out, fonts, the focus and Tab order, what a screen reader is
-// told, and whole passes with real keys and clicks.
+// The truth-table test's window on the offscreen platform: its captions, the
+// grid as drawn and the header over its columns, fonts, the focus and Tab
+// order as a screen reader hears it, what a screen reader is told, and whole
+// passes with real keys and clicks.
 #include "window.h"
 
 #include <gtest/gtest.h>
@@ -38,15 +39,6 @@ const QString kHeader = QString::fromUtf16(
     u"\u0410 \u0418\u041B\u0418  \u0412 \u0418\u041B\u0418 \u0421        \u041D\u0415 \u0412      "
     u"(\u041D\u0415 \u0410) \u0418 \u0410      \u0412 \u0418\u041B\u0418 (\u041D\u0415 \u0412)");
 
-// Left and width of each formula's cells, and the top of each row.
-struct CellColumn {
-  int Left;
-  int Width;
-};
-constexpr std::array<CellColumn, 6> kCellColumns = {
-    {{1320, 615}, {3240, 615}, {5040, 615}, {6240, 495}, {7080, 615}, {8280, 615}}};
-constexpr std::array<int, 8> kRowTops = {1920, 2400, 2880, 3360, 3840, 4320, 4800, 5280};
-
 // The right value of every cell, row by row, formula columns 0 to 5 across.
 const std::array<QString, 8> kRightByRow = {
     "ИЛИЛЛИ", "ИЛИЛЛИ", "ИЛИИЛИ", "ИЛИИЛИ", "ЛЛИЛЛИ", "ИЛИЛЛИ", "ЛЛИИЛИ", "ЛИЛИЛИ",
@@ -55,27 +47,24 @@ const std::array<QString, 8> kRightByRow = {
 QString RightValue(int cell) { return kRightByRow[cell % 8].mid(cell / 8, 1); }
 
 // Every control but the lines, in the order the window creates them.
-const std::vector<ExpectedControl>& Opening() {
-  static const std::vector<ExpectedControl> rows = [] {
-    std::vector<ExpectedControl> r = {{"Command1", -1, 120, 5760, 1935, 615, "Проверка"}};
-    for (int i = 47; i >= 0; --i) {
-      const CellColumn& column = kCellColumns[i / 8];
-      r.push_back({"Text1", i, column.Left, kRowTops[i % 8], column.Width, 285, ""});
-    }
-    const std::vector<ExpectedControl> labels = {
-        {"Label8", -1, 2640, 5880, 1335, 255, "Ваш результат :", false},
-        {"Label9", -1, 4800, 5880, 255, 255, "%", false},
-        {"Label10", -1, 4200, 5880, 495, 255, "", false},
-        {"Label3", 0, 120, 1920, 735, 255, "  И  И   И "},
-        {"Label3", 1, 120, 2400, 735, 255, "  Л  И   И"},
-        {"Label3", 2, 120, 2880, 735, 255, "  И  Л   И"},
-        {"Label3", 3, 120, 3360, 735, 255, "  Л  Л   И"},
-        {"Label3", 4, 120, 3840, 735, 255, "  И  И   Л"},
-        {"Label3", 5, 120, 4320, 735, 255, "  Л  И   Л"},
-        {"Label3", 6, 120, 4800, 735, 255, "  И  Л   Л"},
-        {"Label3", 7, 120, 5280, 735, 255, "  Л  Л   Л"},
-        {"Label1", -1, 3360, 360, 3135, 615, "Логический тест."},
-        {"Label2", -1, 120, 1440, 9015, 255, kHeader},
+const std::vector<ShownControl>& Opening() {
+  static const std::vector<ShownControl> rows = [] {
+    std::vector<ShownControl> r = {{"Command1", -1, "Проверка"}};
+    for (int i = 47; i >= 0; --i) r.push_back({"Text1", i, ""});
+    const std::vector<ShownControl> labels = {
+        {"Label8", -1, "Ваш результат :", false},
+        {"Label9", -1, "%", false},
+        {"Label10", -1, "", false},
+        {"Label3", 0, "  И  И   И "},
+        {"Label3", 1, "  Л  И   И"},
+        {"Label3", 2, "  И  Л   И"},
+        {"Label3", 3, "  Л  Л   И"},
+        {"Label3", 4, "  И  И   Л"},
+        {"Label3", 5, "  Л  И   Л"},
+        {"Label3", 6, "  И  Л   Л"},
+        {"Label3", 7, "  Л  Л   Л"},
+        {"Label1", -1, "Логический тест."},
+        {"Label2", -1, kHeader},
     };
     r.insert(r.end(), labels.begin(), labels.end());
     return r;
@@ -83,25 +72,25 @@ const std::vector<ExpectedControl>& Opening() {
   return rows;
 }
 
-struct ExpectedLine {
-  std::string Name;
-  int Index;
-  int X1, Y1, X2, Y2;  // twips
-};
-
-const std::vector<ExpectedLine> kLines = {
-    {"Line1", -1, 120, 1320, 9240, 1320}, {"Line8", 2, 120, 1800, 9240, 1800},
-    {"Line6", 0, 120, 1800, 2760, 1800},  {"Line6", 1, 120, 2280, 9240, 2280},
-    {"Line6", 2, 120, 2760, 9240, 2760},  {"Line7", 0, 120, 3240, 9240, 3240},
-    {"Line8", 0, 120, 3720, 9240, 3720},  {"Line6", 4, 120, 4200, 9240, 4200},
-    {"Line6", 3, 120, 4680, 9240, 4680},  {"Line7", 1, 120, 5160, 9240, 5160},
-    {"Line8", 1, 120, 5640, 9240, 5640},  {"Line2", -1, 120, 1320, 120, 5640},
-    {"Line3", -1, 360, 1320, 360, 5640},  {"Line4", -1, 600, 1440, 600, 5640},
-    {"Line5", -1, 840, 1320, 840, 5640},  {"Line9", 0, 2520, 1320, 2520, 5640},
-    {"Line9", 1, 4560, 1320, 4560, 5640}, {"Line9", 2, 6120, 1320, 6120, 5640},
-    {"Line9", 3, 6840, 1320, 6840, 5640}, {"Line9", 4, 7920, 1320, 7920, 5640},
-    {"Line9", 5, 9240, 1320, 9240, 5640},
-};
+// Each cell heard by its formula, its row and the row's values, down each
+// formula's column in turn, then "Проверка".
+std::vector<QString> TabStops() {
+  const std::array<QString, 6> formulas = {"((НЕ A) И B) ИЛИ C", "(НЕ A) И (НЕ B) И (НЕ C)",
+                                           "A ИЛИ B ИЛИ C",      "НЕ B",
+                                           "(НЕ A) И A",         "B ИЛИ (НЕ B)"};
+  auto value = [](bool isTrue) { return isTrue ? QStringLiteral("И") : QStringLiteral("Л"); };
+  std::vector<QString> stops;
+  for (const QString& formula : formulas) {
+    for (int row = 0; row < 8; ++row) {
+      stops.push_back(QStringLiteral("%1, строка %2: A=%3, B=%4, C=%5")
+                          .arg(formula)
+                          .arg(row + 1)
+                          .arg(value(row % 2 == 0), value(row / 2 % 2 == 0), value(row < 4)));
+    }
+  }
+  stops.push_back("Проверка");
+  return stops;
+}
 
 // All 83 controls in the order the window creates them.
 const std::vector<QString> kStoredOrder = [] {
@@ -121,17 +110,24 @@ std::string NameOf(const std::string& name, int index) {
   return index < 0 ? name : name + "(" + std::to_string(index) + ")";
 }
 
-int Px(int twips) { return twips / 15; }
-
-bool OnSomeLine(int x, int y) {
-  for (const ExpectedLine& line : kLines) {
-    if (x >= Px(line.X1) && x <= Px(line.X2) && y >= Px(line.Y1) && y <= Px(line.Y2)) return true;
-  }
-  return false;
-}
-
 class TruthTableWindow : public quizcore::window::testing::FormWindowTest<Form1> {
  protected:
+  // The grid as the window draws it: each line's widget, one pixel high
+  // across the table or one pixel wide down it, end pixels included.
+  std::vector<QRect> GridLines() const {
+    std::vector<QRect> lines;
+    for (const QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->objectName().startsWith("Line")) lines.push_back(child->geometry());
+    }
+    return lines;
+  }
+
+  bool OnSomeLine(QPoint p) const {
+    const std::vector<QRect> lines = GridLines();
+    return std::any_of(lines.begin(), lines.end(),
+                       [p](const QRect& line) { return line.contains(p); });
+  }
+
   QColor Ink() const { return window_->palette().color(QPalette::WindowText); }
   QColor Paper() const { return window_->palette().color(QPalette::Window); }
 
@@ -153,14 +149,14 @@ class TruthTableWindow : public quizcore::window::testing::FormWindowTest<Form1>
   }
 };
 
-TEST_F(TruthTableWindow, ControlsStandAsLaidOutInAFixedWindow) {
+// Where each control and line stands the layout audit checks against the
+// table at every scale.
+TEST_F(TruthTableWindow, ControlsShowTheirCaptionsInAFixedWindow) {
   EXPECT_EQ(window_->windowTitle(), "Test1");
-  EXPECT_EQ(window_->size(), QSize(674, 428));
-  EXPECT_EQ(window_->minimumSize(), QSize(674, 428));
-  EXPECT_EQ(window_->maximumSize(), QSize(674, 428));
+  EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
   EXPECT_FALSE(window_->windowFlags() &
                (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
-  quizcore::window::testing::ExpectControls(*window_, Opening());
+  quizcore::window::testing::ExpectShown(*window_, Opening());
 }
 
 TEST_F(TruthTableWindow, HoldsExactlyTheStoredControls) {
@@ -193,9 +189,10 @@ TEST_F(TruthTableWindow, HeaderNamesStandOverTheirColumnsOnOneLine) {
   ASSERT_NE(header, nullptr);
   EXPECT_FALSE(header->text().contains(QChar::LineSeparator)) << "the header wraps";
   EXPECT_EQ(Shown("Label2"), kHeader);
+  // The lines down the table that reach the header's line.
   std::vector<double> columnLines;
-  for (const ExpectedLine& line : kLines) {
-    if (line.X1 == line.X2 && line.Y1 <= 1440) columnLines.push_back(Px(line.X1));
+  for (const QRect& line : GridLines()) {
+    if (line.width() == 1 && line.top() <= header->y()) columnLines.push_back(line.x());
   }
   std::sort(columnLines.begin(), columnLines.end());
   const QRegularExpression name(QStringLiteral("[^ ]+(?: {1,2}[^ ]+)*"));
@@ -216,7 +213,7 @@ TEST_F(TruthTableWindow, HeaderNamesStandOverTheirColumnsOnOneLine) {
 }
 
 TEST_F(TruthTableWindow, TitleHasItsLargeFontAndTheRestTheDefault) {
-  for (const ExpectedControl& row : Opening()) {
+  for (const ShownControl& row : Opening()) {
     SCOPED_TRACE(NameOf(row.Name, row.Index));
     const QFont font = Get(row.Name, row.Index)->font();
     EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");  // installed, not substituted
@@ -228,65 +225,80 @@ TEST_F(TruthTableWindow, TitleHasItsLargeFontAndTheRestTheDefault) {
 
 // Text boxes lie over the grid and no line crosses one, so every line shows
 // whole, also where it crosses the row captions and the header.
-TEST_F(TruthTableWindow, GridLinesAreDrawnWhereTheirPointsSay) {
+TEST_F(TruthTableWindow, GridLinesShowWholeAndNothingElseIsDrawnAcrossTheGrid) {
   const QImage image = window_->grab().toImage();
-  ASSERT_EQ(image.size(), QSize(674, 428));
+  ASSERT_EQ(image.size(), window_->size());
   ASSERT_NE(Ink(), Paper());
-  for (const ExpectedLine& line : kLines) {
-    SCOPED_TRACE(NameOf(line.Name, line.Index));
-    const bool across = line.Y1 == line.Y2;
-    const int from = across ? Px(line.X1) : Px(line.Y1);
-    const int to = across ? Px(line.X2) : Px(line.Y2);
+  const std::vector<QRect> lines = GridLines();
+  ASSERT_EQ(lines.size(), 21u);
+  for (const QRect& line : lines) {
+    SCOPED_TRACE(::testing::Message()
+                 << line.x() << "," << line.y() << " " << line.width() << "x" << line.height());
+    ASSERT_TRUE(line.width() == 1 || line.height() == 1);
     int gaps = 0;
-    for (int at = from; at <= to; ++at) {
-      const QPoint p = across ? QPoint(at, Px(line.Y1)) : QPoint(Px(line.X1), at);
-      if (image.pixelColor(p) != Ink()) ++gaps;
+    for (int y = line.top(); y <= line.bottom(); ++y) {
+      for (int x = line.left(); x <= line.right(); ++x) {
+        if (image.pixelColor(x, y) != Ink()) ++gaps;
+      }
     }
     EXPECT_EQ(gaps, 0);
-    for (const int beyond : {from - 1, to + 1}) {
-      const QPoint p = across ? QPoint(beyond, Px(line.Y1)) : QPoint(Px(line.X1), beyond);
-      if (!OnSomeLine(p.x(), p.y())) {
-        EXPECT_EQ(image.pixelColor(p), Paper()) << beyond;
-      }
+    const bool across = line.height() == 1;
+    const QPoint step = across ? QPoint(1, 0) : QPoint(0, 1);
+    for (const QPoint beyond : {line.topLeft() - step, line.bottomRight() + step}) {
+      if (OnSomeLine(beyond)) continue;
+      EXPECT_EQ(image.pixelColor(beyond), Paper()) << beyond.x() << "," << beyond.y();
     }
   }
 
   // Between two rows only the column lines cross; down a stretch of the first
   // formula's column left of its cells only the row lines, and below the top
   // edge nothing until the header.
+  constexpr int kBetweenRows = 150, kLeftOfCells = 64;
+  std::vector<int> columns, rows;
+  for (const QRect& line : lines) {
+    if (line.width() == 1 && line.top() <= kBetweenRows && line.bottom() >= kBetweenRows)
+      columns.push_back(line.x());
+    if (line.height() == 1 && line.left() <= kLeftOfCells && line.right() >= kLeftOfCells)
+      rows.push_back(line.y());
+  }
+  for (std::vector<int>* at : {&columns, &rows}) {  // two lines may share a row
+    std::sort(at->begin(), at->end());
+    at->erase(std::unique(at->begin(), at->end()), at->end());
+  }
+  ASSERT_EQ(columns.size(), 10u);
+  ASSERT_EQ(rows.size(), 10u);
   std::vector<int> across;
   for (int x = 0; x < image.width(); ++x) {
-    if (image.pixelColor(x, 150) == Ink()) across.push_back(x);
+    if (image.pixelColor(x, kBetweenRows) == Ink()) across.push_back(x);
   }
-  EXPECT_EQ(across, (std::vector<int>{8, 24, 40, 56, 168, 304, 408, 456, 528, 616}));
+  EXPECT_EQ(across, columns);
+  const QRect header = Get("Label2")->geometry();
   std::vector<int> down;
-  for (int y = 0; y < 384; ++y) {
-    if ((y < 96 || y > 112) && image.pixelColor(64, y) == Ink()) down.push_back(y);
+  for (int y = 0; y < Get("Command1")->y(); ++y) {
+    const bool inHeader = y >= header.top() && y <= header.bottom();
+    if (!inHeader && image.pixelColor(kLeftOfCells, y) == Ink()) down.push_back(y);
   }
-  EXPECT_EQ(down, (std::vector<int>{88, 120, 152, 184, 216, 248, 280, 312, 344, 376}));
+  EXPECT_EQ(down, rows);
 }
 
 TEST_F(TruthTableWindow, FocusStartsInTheFirstCellAndTabRunsDownEachColumn) {
   EXPECT_EQ(FocusedName(), "Text1(0)");
-  std::vector<QString> forward;
-  for (int i = 1; i < 48; ++i) forward.push_back(QString("Text1(%1)").arg(i));
-  forward.push_back("Command1");
-  forward.push_back("Text1(0)");
-  EXPECT_EQ(TabChain(*window_, 49), forward);
-  EXPECT_EQ(TabChain(*window_, 3, false),
-            (std::vector<QString>{"Command1", "Text1(47)", "Text1(46)"}));
+  EXPECT_EQ(TabCycle(*window_), TabStops());
+  EXPECT_EQ(TabCycle(*window_, false), ReversedCycle(TabStops()));
 
+  // The last cell of a column leads on to the first of the next.
   Get("Text1", 7)->setFocus();
   EXPECT_EQ(TabChain(*window_, 1), std::vector<QString>{"Text1(8)"});
 
+  // Graded, the cells are locked and the button is the only stop.
   Click("Command1");
   EXPECT_EQ(FocusedName(), "Command1");
-  EXPECT_EQ(TabChain(*window_, 2), (std::vector<QString>{"Command1", "Command1"}));
+  EXPECT_EQ(TabCycle(*window_), std::vector<QString>{"Проверка"});
 }
 
 TEST_F(TruthTableWindow, EveryVisibleControlTellsAScreenReaderWhatItIs) {
   QSet<QString> cellNames;
-  for (const ExpectedControl& row : Opening()) {
+  for (const ShownControl& row : Opening()) {
     if (!row.Visible) continue;
     SCOPED_TRACE(NameOf(row.Name, row.Index));
     QWidget& widget = *Get(row.Name, row.Index);

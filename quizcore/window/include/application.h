@@ -13,7 +13,7 @@ struct ProgramIdentity {
   std::string Name{};  // the executable's name, UTF-8
   std::string Version{};
   std::string DesktopId{};  // "org.quizsuite.dnabuilder", the desktop entry's name
-  std::string Icon{};       // a Qt resource
+  std::string Icon{};       // a Qt resource folder of the icon's pictures, one per size
 };
 
 // Hands the user's locale separator to the values module and gives Qt's own

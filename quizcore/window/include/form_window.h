@@ -14,6 +14,7 @@
 
 namespace quizcore::window {
 
+class Announcer;
 class Binding;
 class Bindings;
 
@@ -39,6 +40,9 @@ class FormWindow : public QWidget {
   // checks and audits.
   const Bindings& Controls() const { return *bindings_; }
 
+  // What the window said last to a screen reader for the pupil to know.
+  const Announcer& Messages() const { return *announcer_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
@@ -48,9 +52,11 @@ class FormWindow : public QWidget {
   void OrderFocus();
   void Deliver(const std::function<void()>& handler);
   void ShowModel();
+  void SayNewMessages(const QWidget* focusTaken);
   void FocusFirst();
 
   std::unique_ptr<Bindings> bindings_;
+  std::unique_ptr<Announcer> announcer_;
   std::map<const QObject*, Binding*> focusable_;  // by widget
   std::vector<Binding*> tabOrder_;
   Binding* default_ = nullptr;

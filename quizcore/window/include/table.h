@@ -3,6 +3,7 @@
 // A row's kind is its type, so a row takes only a model control of its own
 // kind and the handlers its events call. Rows use the stored units (twips,
 // points); the window layer maps them to the screen.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -75,6 +76,11 @@ struct LabelRow {
   // one the box shows, and always the letter at the box's cursor; Overflow is
   // not used.
   std::string ScrollsWith{};
+  // What a handler writes here is for the pupil to know at once: a verdict, a
+  // result, the next task, a refusal. The window says it to a screen reader
+  // when it appears or changes, the focus staying where it is; captions that
+  // one handler writes together are said together.
+  bool Message = false;
 };
 
 struct TextBoxRow {
@@ -92,6 +98,9 @@ struct TextBoxRow {
   // empty, else a name of its own.
   std::string NamedBy{};
   std::u32string AccessibleName{};
+  // The labels that hold the task the box answers ("Label2"): a screen
+  // reader reads their captions, as they are now, after the box's name.
+  std::vector<std::string> DescribedBy{};
 };
 
 struct CommandButtonRow {
@@ -152,15 +161,26 @@ struct LineRow {
   int Y2 = 0;
 };
 
-// A bitmap shown at its natural size in a single border. A picture that
-// carries meaning has a name and a description for screen readers; one
-// without a name stays out of their way.
+// A picture as the program draws it for one screen: Width by Height device
+// pixels, row after row from the top left, each 0xAARRGGBB.
+struct DrawnPicture {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint32_t> Pixels{};
+};
+
+// A picture shown at its natural size in a single border, drawn by the
+// program for the device pixel ratio of the screen it is on, so that it is as
+// sharp as the captions at every scale. A picture that carries meaning has a
+// name and a description for screen readers; one without a name stays out of
+// their way.
 struct ImageRow {
   std::string Name{};
   int Index = -1;
   std::string Container{};
   Twips At{};
-  std::string Picture{};  // a file or a Qt resource (":/...") shipped with the program
+  // Its natural size in logical pixels times the ratio, in device pixels.
+  std::function<DrawnPicture(double devicePixelRatio)> Draw{};  // required
   std::u32string AccessibleName{};
   std::u32string AccessibleDescription{};
 };

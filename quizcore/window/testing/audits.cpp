@@ -251,6 +251,12 @@ void CheckPicture(const QLabel& picture, std::vector<std::string>& problems) {
     problems.push_back(NameOf(picture) + ": shows no picture");
     return;
   }
+  // A picture drawn for another ratio is scaled on the way to the screen, and blurred.
+  if (shown.devicePixelRatio() != picture.devicePixelRatioF()) {
+    problems.push_back(NameOf(picture) + ": its picture is drawn for a pixel ratio of " +
+                       Px(shown.devicePixelRatio()) + ", its screen's is " +
+                       Px(picture.devicePixelRatioF()));
+  }
   const QSizeF size = shown.deviceIndependentSize();
   const QRect room = picture.contentsRect();
   if (size.width() > room.width() || size.height() > room.height()) {

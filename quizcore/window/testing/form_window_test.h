@@ -1,7 +1,7 @@
 #pragma once
-// The fixture of every program's window tests: the program's window, its
-// table checked first, shown as a pupil finds it, with the decimal separator
-// set for the test.
+// The fixture of every window test, a program's or the layer's own on a
+// table of its own: the window, its table checked first, shown as a pupil
+// finds it, with the decimal separator set for the test.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -39,6 +39,7 @@ class FormWindowTest : public ::testing::Test, public ProgramWindow<Form1> {
  public:
   using ProgramWindow<Form1>::form_;
   using ProgramWindow<Form1>::window_;
+  using ProgramWindow<Form1>::Get;
 
   void SetUp() override { Open(); }
 
@@ -59,12 +60,6 @@ class FormWindowTest : public ::testing::Test, public ProgramWindow<Form1> {
 
   // Where a test wraps a handler, for instance to count its calls.
   virtual void EditTable(Table&) {}
-
-  // The one place where a test reads a control as the Qt class it knows it by.
-  template <typename Widget = QWidget>
-  Widget* Get(const std::string& name, int index = -1) const {
-    return qobject_cast<Widget*>(window_->Widget(name, index));
-  }
 
   // What the control shows: a label's or a box's text, a button's caption.
   QString Shown(const std::string& name, int index = -1) const {

@@ -1,11 +1,15 @@
 #include "handler_time.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 namespace quizcore::window::testing {
 namespace {
@@ -56,27 +60,74 @@ std::string Describe(const Took& took) {
   return Milliseconds(took.Wall) + " (running " + Milliseconds(took.Cpu) + ")";
 }
 
-HandlerClock::HandlerClock(FormWindow& window) : window_(window) {
+std::string Describe(const HandlerRun& run, int runs) {
+  return "a handler took " + Describe(run.Time) + ", run " + std::to_string(run.Number) + " of " +
+         std::to_string(runs);
+}
+
+HandlerClock::HandlerClock(FormWindow& window, std::chrono::milliseconds limit)
+    : window_(window), limit_(limit) {
   window_.WrapDeliveries([this](const std::function<void()>& deliver) {
+    // Numbered as it starts, so that a handler run inside another comes after it.
+    const int number = ++runs_;
     const Stopwatch stopwatch;
     deliver();
-    const Took took = stopwatch.Stop();
-    if (took.Cpu > slowest_.Cpu) slowest_ = took;
+    const HandlerRun run{.Number = number, .Time = stopwatch.Stop()};
+    if (run.Time.Cpu > slowest_.Time.Cpu) slowest_ = run;
+    if (!overrun_ && OverLimit(run.Time, limit_)) overrun_ = run;
   });
 }
 
 HandlerClock::~HandlerClock() { window_.WrapDeliveries({}); }
 
-void ExpectInTime(HandlerClock& handlers, const std::string& step,
-                  const std::function<void()>& act) {
+void HandlerClock::Restart() {
+  runs_ = 0;
+  slowest_ = {};
+  overrun_.reset();
+}
+
+Took ExpectInTime(HandlerClock& handlers, const std::string& step, const std::function<void()>& act,
+                  std::chrono::milliseconds stepLimit) {
   handlers.Restart();
   const Stopwatch stopwatch;
   act();
   QApplication::processEvents();
   const Took took = stopwatch.Stop();
-  EXPECT_FALSE(OverLimit(took, EventLimitForThisBuild())) << step << ": " << Describe(took);
-  EXPECT_FALSE(OverLimit(handlers.Slowest(), kHandlerLimitForThisBuild))
-      << step << ": a handler took " << Describe(handlers.Slowest());
+  EXPECT_FALSE(OverLimit(took, stepLimit)) << step << ": " << Describe(took);
+  if (const auto& overrun = handlers.Overrun()) {
+    ADD_FAILURE() << step << ": " << Describe(*overrun, handlers.Runs());
+  }
+  return took;
+}
+
+void BusyFor(std::chrono::milliseconds time) {
+  const Stopwatch stopwatch;
+  while (stopwatch.Stop().Cpu < time) {
+  }
+}
+
+void PreemptedFor(std::chrono::milliseconds time) {
+  const Stopwatch stopwatch;
+  // A rival on this thread's own processor: yielding to it is a preemption,
+  // as the system counts them. The rival inherits the pinning.
+  cpu_set_t allowed;
+  pthread_getaffinity_np(pthread_self(), sizeof allowed, &allowed);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(sched_getcpu(), &one);
+  pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+  std::atomic<bool> done{false};
+  std::thread rival([&done] {
+    while (!done.load(std::memory_order_relaxed)) {
+    }
+  });
+  while (!stopwatch.Stop().Preempted && stopwatch.Stop().Wall < time) sched_yield();
+  done = true;
+  rival.join();
+  pthread_setaffinity_np(pthread_self(), sizeof allowed, &allowed);
+  const Took took = stopwatch.Stop();
+  if (!took.Preempted) ADD_FAILURE() << "PreemptedFor: never preempted in " << Describe(took);
+  if (took.Wall < time) std::this_thread::sleep_for(time - took.Wall);
 }
 
 }  // namespace quizcore::window::testing

@@ -5,6 +5,7 @@
 // clock while nothing else was given the processor (then it waited itself).
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "form_window.h"
@@ -66,29 +67,55 @@ std::chrono::milliseconds EventLimitForThisBuild();
 // "12.34 ms (running 12.30 ms)"
 std::string Describe(const Took& took);
 
+// One run of a handler: the how-manyeth since the clock was restarted, from 1.
+struct HandlerRun {
+  int Number = 0;
+  Took Time;
+};
+
+// "a handler took 12.34 ms (running 12.30 ms), run 2 of 3"
+std::string Describe(const HandlerRun& run, int runs);
+
 // Times every handler a window runs, the showing of the model after it
-// included, for a test that holds each to the handlers' limit. Made after the
-// window and gone before it.
+// included, by the processor time of each run, and judges each run by itself:
+// a run preempted for long beside it does not hide one that ran too long.
+// Made after the window and gone before it.
 class HandlerClock {
  public:
-  explicit HandlerClock(FormWindow& window);
+  explicit HandlerClock(FormWindow& window,
+                        std::chrono::milliseconds limit = kHandlerLimitForThisBuild);
   ~HandlerClock();
   HandlerClock(const HandlerClock&) = delete;
   HandlerClock& operator=(const HandlerClock&) = delete;
 
-  // The slowest run since the clock was made or restarted.
-  const Took& Slowest() const { return slowest_; }
-  void Restart() { slowest_ = {}; }
+  // Since the clock was made or restarted.
+  int Runs() const { return runs_; }
+  // The run that took the most processor time.
+  const HandlerRun& Slowest() const { return slowest_; }
+  // The first run over the limit, if any.
+  const std::optional<HandlerRun>& Overrun() const { return overrun_; }
+  void Restart();
 
  private:
   FormWindow& window_;
-  Took slowest_;
+  std::chrono::milliseconds limit_;
+  int runs_ = 0;
+  HandlerRun slowest_;
+  std::optional<HandlerRun> overrun_;
 };
 
 // Runs one step of the pupil's or of the clock until it shows, and fails the
-// test, naming the step, when a handler overran the handlers' limit or the
-// whole step the build's.
-void ExpectInTime(HandlerClock& handlers, const std::string& step,
-                  const std::function<void()>& act);
+// test, naming the step, when any handler it ran overran the clock's limit or
+// the whole step `stepLimit`. Returns what the whole step took.
+Took ExpectInTime(HandlerClock& handlers, const std::string& step, const std::function<void()>& act,
+                  std::chrono::milliseconds stepLimit = EventLimitForThisBuild());
+
+// Handlers for the tests of the clocks themselves.
+// Runs on the processor for `time`, however busy the machine is: time spent
+// waiting for the processor is the system's, not the handler's.
+void BusyFor(std::chrono::milliseconds time);
+// Takes `time` on the clock, almost none of it on the processor, and is
+// preempted once on the way, as a quick step on a loaded machine is.
+void PreemptedFor(std::chrono::milliseconds time);
 
 }  // namespace quizcore::window::testing

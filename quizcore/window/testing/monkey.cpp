@@ -104,24 +104,20 @@ class Monkey {
       Send();
     }
     quizcore::SetUniformSource({});
+    handlers_.reset();
     shown_.reset();
     return report_;
   }
 
  private:
   bool OpenWindow() {
+    handlers_.reset();
     shown_.reset();
     shown_ = open_();
     ++report_.Windows;
     for (const auto& [name, timer] : LongTimers()) timer->installEventFilter(&heldClocks_);
     FormWindow& window = shown_->Window();
-    window.WrapDeliveries([this](const std::function<void()>& deliver) {
-      const Stopwatch stopwatch;
-      deliver();
-      const Took took = stopwatch.Stop();
-      ++report_.Handlers;
-      if (!slowestInEvent_ || took.Wall > slowestInEvent_->Wall) slowestInEvent_ = took;
-    });
+    handlers_ = std::make_unique<HandlerClock>(window, options_.HandlerLimit);
     if (!ShowActive(window)) {
       report_.Fault = "the window did not open";
       return false;
@@ -129,9 +125,11 @@ class Monkey {
     // Each window gets its tempo: a pupil who answers at leisure while the
     // clock runs on, or one who sees the time run out.
     fastClock_ = std::bernoulli_distribution(0.5)(random_);
-    Remember("window " + std::to_string(report_.Windows) + " opened, " +
-             (fastClock_ ? "fast" : "slow") + " clock");
-    Check("opening");
+    const std::string opened = "window " + std::to_string(report_.Windows) + " opened, " +
+                               (fastClock_ ? "fast" : "slow") + " clock";
+    Remember(opened);
+    JudgeHandlers(opened);
+    if (report_.Fault.empty()) Check("opening");
     return report_.Fault.empty();
   }
 
@@ -147,7 +145,7 @@ class Monkey {
 
   void Send() {
     const int number = ++report_.Sent;
-    slowestInEvent_.reset();
+    handlers_->Restart();
     const std::string focus = FocusedName().toStdString();
     std::string event;
     eventClock_ = Stopwatch();
@@ -177,15 +175,23 @@ class Monkey {
             (focus.empty() ? "" : " [focus " + focus + "]");
     Remember(event);
     if (took.Wall > report_.SlowestEvent.Time.Wall) report_.SlowestEvent = {took, event};
-    if (slowestInEvent_ && slowestInEvent_->Wall > report_.SlowestHandler.Time.Wall) {
-      report_.SlowestHandler = {*slowestInEvent_, event};
-    }
-    if (slowestInEvent_ && OverLimit(*slowestInEvent_, options_.HandlerLimit)) {
-      report_.Fault = "a handler took " + Describe(*slowestInEvent_);
-    } else if (OverLimit(took, options_.EventLimit)) {
+    JudgeHandlers(event);
+    if (report_.Fault.empty() && OverLimit(took, options_.EventLimit)) {
       report_.Fault = "the event took " + Describe(took);
     }
     if (report_.Fault.empty()) Check(event);
+  }
+
+  // Every handler run since the clock was restarted, each by itself.
+  void JudgeHandlers(const std::string& event) {
+    const HandlerClock& handlers = *handlers_;
+    report_.Handlers += handlers.Runs();
+    if (handlers.Slowest().Time.Cpu > report_.SlowestHandler.Time.Cpu) {
+      report_.SlowestHandler = {handlers.Slowest().Time, event};
+    }
+    if (const auto& overrun = handlers.Overrun()) {
+      report_.Fault = Describe(*overrun, handlers.Runs());
+    }
   }
 
   Kind ChooseKind() {
@@ -337,9 +343,9 @@ class Monkey {
   QString pool_;
   HeldClocks heldClocks_;  // the long clocks; Interval 1 timers fire as for the pupil
   std::unique_ptr<HeldWindow> shown_;
+  std::unique_ptr<HandlerClock> handlers_;  // of the window shown, gone before it
   bool fastClock_ = false;
   Stopwatch eventClock_;  // started as the event's input is delivered
-  std::optional<Took> slowestInEvent_;
   MonkeyReport report_;
 };
 

@@ -22,7 +22,7 @@ struct MonkeyOptions {
   std::uint32_t Seed = 1;
   int Events = 20000;
   int EventsPerWindow = 2000;  // then the program is started afresh
-  std::chrono::milliseconds HandlerLimit = kHandlerLimitForThisBuild;  // every handler run
+  std::chrono::milliseconds HandlerLimit = kHandlerLimitForThisBuild;  // each handler run
   // A whole event, the toolkit's layout and painting included, is timed and
   // reported, but only a frozen window fails: laying out a box full of mixed
   // scripts takes the toolkit half the limit by itself, so that a loaded
@@ -43,7 +43,7 @@ struct MonkeyReport {
   long long Handlers = 0;  // deliveries of a handler
   long long Ticks = 0;     // of timers advanced by the monkey
   long long RunOuts = 0;   // ticks after which their own timer stood still
-  Slowest SlowestHandler;
+  Slowest SlowestHandler;  // by processor time
   Slowest SlowestEvent;
   std::string Fault;  // empty when every check passed
   std::uint32_t Seed = 0;

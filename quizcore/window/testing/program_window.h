@@ -1,8 +1,11 @@
 #pragma once
 // A program's window as every kind of window test opens it: the program's
 // Form1, its table bound to that form, and the window built from the table.
-// The window tests' fixture, the monkey and the audits all hold it.
+// The window tests' fixture, the monkey and the audits all hold it, and so do
+// the layer's own tests, with a form and table of their own.
+#include <QWidget>
 #include <memory>
+#include <string>
 
 #include "form_window.h"
 #include "table.h"
@@ -41,6 +44,12 @@ class ProgramWindow : public HeldWindow {
   }
 
   FormWindow& Window() override { return *window_; }
+
+  // The one place where a test reads a control as the Qt class it knows it by.
+  template <typename Widget = QWidget>
+  Widget* Get(const std::string& name, int index = -1) const {
+    return qobject_cast<Widget*>(window_->Widget(name, index));
+  }
 
   Form1 form_;
   Table table_;

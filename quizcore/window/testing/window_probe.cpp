@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 
 #include "bindings.h"
 #include "qt_text.h"
@@ -49,6 +50,18 @@ void ExpectControls(const FormWindow& window, const std::vector<ExpectedControl>
     QWidget* widget = window.Widget(row.Name, row.Index);
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(GeometryInTwips(*widget), QRect(row.Left, row.Top, row.Width, row.Height));
+  }
+  std::vector<ShownControl> shown;
+  for (const ExpectedControl& row : rows)
+    shown.push_back({row.Name, row.Index, row.Caption, row.Visible, row.Enabled});
+  ExpectShown(window, shown);
+}
+
+void ExpectShown(const FormWindow& window, const std::vector<ShownControl>& rows) {
+  for (const ShownControl& row : rows) {
+    SCOPED_TRACE(RowName(row.Name, row.Index));
+    QWidget* widget = window.Widget(row.Name, row.Index);
+    ASSERT_NE(widget, nullptr);
     EXPECT_EQ(Shown(window, row.Name, row.Index), row.Caption);
     EXPECT_EQ(widget->isVisibleTo(widget->window()), row.Visible);
     EXPECT_EQ(widget->isEnabledTo(widget->window()), row.Enabled);
@@ -95,6 +108,30 @@ std::vector<QString> TabChain(FormWindow& window, int presses, bool forward) {
     chain.push_back(FocusedName());
   }
   return chain;
+}
+
+std::vector<QString> TabCycle(FormWindow& window, bool forward) {
+  QWidget* const start = QApplication::focusWidget();
+  if (!start) return {};
+  std::vector<QString> heard = {AccessibleName(*start)};
+  // Within this many presses a cycle has visited every widget once.
+  const qsizetype most = window.findChildren<QWidget*>().size() + 1;
+  for (qsizetype press = 0; press < most; ++press) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &window, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                    forward ? Qt::NoModifier : Qt::ShiftModifier);
+    focused = QApplication::focusWidget();
+    if (focused == start) return heard;
+    heard.push_back(focused ? AccessibleName(*focused) : QStringLiteral("(nothing focused)"));
+  }
+  heard.push_back(QStringLiteral("(the focus never came back)"));
+  return heard;
+}
+
+std::vector<QString> ReversedCycle(const std::vector<QString>& forward) {
+  std::vector<QString> backward(forward.rbegin(), forward.rend());
+  if (!backward.empty()) std::rotate(backward.begin(), backward.end() - 1, backward.end());
+  return backward;
 }
 
 }  // namespace quizcore::window::testing

@@ -38,6 +38,19 @@ struct ExpectedControl {
 // a failure message naming the control.
 void ExpectControls(const FormWindow& window, const std::vector<ExpectedControl>& rows);
 
+// What a control shows a pupil, wherever the table puts it.
+struct ShownControl {
+  std::string Name;
+  int Index = -1;
+  QString Caption;  // a button's, frame's or label's text
+  bool Visible = true;
+  bool Enabled = true;
+};
+
+// Checks caption, visibility and enabled state of every row, with a failure
+// message naming the control.
+void ExpectShown(const FormWindow& window, const std::vector<ShownControl>& rows);
+
 QRect GeometryInTwips(const QWidget& widget);
 
 // A model's text as the window shows it.
@@ -69,6 +82,16 @@ QString AccessibleText(QWidget& widget);
 std::vector<QString> TabChain(FormWindow& window, int presses, bool forward = true);
 
 QString FocusedName();
+
+// The accessible names of the controls Tab (Shift+Tab when `forward` is
+// false) visits, from the focused one round to it again: what a pupil who
+// cannot see the window hears on the way. A walk whose focus never comes back
+// ends, after more presses than the window has widgets, in a last entry that
+// says so.
+std::vector<QString> TabCycle(FormWindow& window, bool forward = true);
+
+// The cycle `forward` as Shift+Tab walks it from the same control.
+std::vector<QString> ReversedCycle(const std::vector<QString>& forward);
 
 // Types each character as a key press and release carrying that text, as a
 // keyboard with a matching layout does (QTest's own typing knows only ASCII).

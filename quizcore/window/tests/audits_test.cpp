@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
+#include "form_window_test.h"
+#include "solid_picture.h"
 #include "window_probe.h"
 
 namespace quizcore::window {
@@ -19,6 +20,8 @@ namespace {
 using testing::AccessibilityProblems;
 using testing::FitProblems;
 using testing::PlacementProblems;
+
+constexpr std::uint32_t kDarkGreen = 0xFF008000;
 
 struct SoundForm {
   quizcore::TextBox Answer;
@@ -31,7 +34,7 @@ struct SoundForm {
 // that carries meaning and one that only draws. The frame and the button mark
 // a key with '&', which a screen reader does not read.
 // clang-format off
-Table SoundTable(SoundForm& f, const std::string& picture) {
+Table SoundTable(SoundForm& f, const std::function<DrawnPicture(double)>& picture) {
   return Table{
       .Window = {.Caption = U"Проба", .ClientWidth = 7200, .ClientHeight = 4500},
       .Controls = {
@@ -55,31 +58,30 @@ Table SoundTable(SoundForm& f, const std::string& picture) {
                            .Caption = U"&Пуск", .TabIndex = 6},
           LineRow{.Name = "Line2", .X1 = 120, .Y1 = 3120, .X2 = 1800, .Y2 = 4200},
           ImageRow{.Name = "Image1", .At = {.Left = 4320, .Top = 120, .Width = 1200, .Height = 1200},
-                   .Picture = picture, .AccessibleName = U"Треугольник"},
+                   .Draw = picture, .AccessibleName = U"Треугольник"},
           ImageRow{.Name = "Image2", .At = {.Left = 4320, .Top = 1440, .Width = 1200, .Height = 1200},
-                   .Picture = picture},
+                   .Draw = picture},
       }};
 }
 // clang-format on
 
-class WindowAudits : public ::testing::Test {
+Table WindowTable(SoundForm& f) { return SoundTable(f, testing::SolidPicture(60, 60, kDarkGreen)); }
+
+class WindowAudits : public testing::FormWindowTest<SoundForm> {
  public:
-  void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    picture_ = folder_.filePath(QStringLiteral("picture.bmp")).toStdString();
-    QImage image(60, 60, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    ASSERT_TRUE(image.save(QString::fromStdString(picture_)));
-  }
+  // Each test opens the window itself, once or once a case.
+  void SetUp() override {}
 
   // The sound table, changed by `edit`, as a window on screen.
   FormWindow& Open(const std::function<void(Table&)>& edit = {}) {
-    table_ = SoundTable(form_, picture_);
-    if (edit) edit(table_);
-    window_ = std::make_unique<FormWindow>(table_);
-    window_->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    edit_ = edit;
+    Reopen();
+    if (!window_) throw std::logic_error("the sound table did not open");
     return *window_;
+  }
+
+  void EditTable(Table& table) override {
+    if (edit_) edit_(table);
   }
 
   template <typename R>
@@ -90,11 +92,7 @@ class WindowAudits : public ::testing::Test {
     throw std::logic_error(name + " is not a row of this kind");
   }
 
-  QTemporaryDir folder_;
-  std::string picture_;
-  SoundForm form_;
-  Table table_;
-  std::unique_ptr<FormWindow> window_;
+  std::function<void(Table&)> edit_;
 };
 
 // The problems of a list that start with `control`.
@@ -273,14 +271,29 @@ TEST_F(WindowAudits, PlacementAuditFindsWhatLeftItsTableBox) {
 }
 
 TEST_F(WindowAudits, PictureLargerThanItsBoxIsFound) {
-  QImage large(200, 200, QImage::Format_RGB32);
-  large.fill(Qt::darkGreen);
-  const std::string path = folder_.filePath(QStringLiteral("large.bmp")).toStdString();
-  ASSERT_TRUE(large.save(QString::fromStdString(path)));
-  FormWindow& window = Open([&](Table&) { RowNamed<ImageRow>("Image1").Picture = path; });
+  FormWindow& window = Open([&](Table&) {
+    RowNamed<ImageRow>("Image1").Draw = testing::SolidPicture(200, 200, kDarkGreen);
+  });
   EXPECT_EQ(Of(PlacementProblems(table_, window, window.devicePixelRatioF()), "Image1"),
             std::vector<std::string>{
                 "Image1: its picture of 200.0x200.0 px does not fit its box's 78x78"});
+}
+
+// A screen of another ratio than the picture was drawn for scales it on the
+// way, and the audit hears of it.
+TEST_F(WindowAudits, PictureDrawnForAnotherRatioIsFound) {
+  FormWindow& window = Open();
+  auto* image = qobject_cast<QLabel*>(window.Widget("Image1"));
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(Of(PlacementProblems(table_, window, window.devicePixelRatioF()), "Image1"),
+            std::vector<std::string>{});
+  ASSERT_EQ(image->devicePixelRatioF(), 1.0);  // the offscreen screen's
+  QPixmap stale = image->pixmap();
+  stale.setDevicePixelRatio(3);
+  image->setPixmap(stale);
+  EXPECT_EQ(Of(PlacementProblems(table_, window, window.devicePixelRatioF()), "Image1"),
+            std::vector<std::string>{
+                "Image1: its picture is drawn for a pixel ratio of 3.0, its screen's is 1.0"});
 }
 
 }  // namespace

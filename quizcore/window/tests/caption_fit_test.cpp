@@ -1,17 +1,20 @@
-// How a label fits its caption into its box: in the stored font's widths,
-// condensed no further than it must, broken into lines at blanks only, a
+// How a label fits its caption into its box: in the installed font's own
+// shape where it has room, condensed no further than it must, broken into lines at blanks only, a
 // number or word wider than the box cut at its right edge, and a caption of
 // any length shown in the same short time.
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "audits.h"
 #include "caption_label.h"
+#include "caption_shapes.h"
 #include "fonts.h"
 #include "form_window.h"
 #include "handler_time.h"
@@ -55,47 +58,129 @@ struct Shown {
   CaptionLabel* label = nullptr;
 };
 
-TEST(CaptionFit, CondensesToTheStoredWidthsThenToTheBoxAndNoFurther) {
+// The shape a caption is drawn in.
+enum class Shape {
+  Own,         // the installed font's own: stretch 100, no letter spacing
+  JustEnough,  // the least condensed whole-percent stretch that fits
+  Stored,      // condensed to the stored font's widths
+};
+
+TEST(CaptionFit, KeepsItsShapeWhereItHasRoomAndIsCondensedNoFurtherThanItMust) {
   struct Case {
     const char* name;
     std::u32string caption;
     int width, height;  // twips
     Font font;
-    int lines;      // drawn
-    bool narrower;  // than the installed font draws it
-    bool fits;      // in whole lines, no line wider than the box but a lone word
+    int lines;  // drawn
+    Shape shape;
+    bool fits;  // in whole lines, no line wider than the box but a lone word
   };
+  // 1815 twips are the 121 pixels the stored font drew "(НЕ А) И (НЕ В) И
+  // (НЕ С)" in, narrower than the installed font draws it.
+  const std::u32string kFormula = U"(НЕ А) И (НЕ В) И (НЕ С)";
   const std::vector<Case> cases = {
-      {"as wide in the stored font: as it is", U"Ответ", 3000, 255, DefaultFont(), 1, false, true},
-      {"wider than the stored font drew it: to the stored width", U"(НЕ А) И (НЕ В) И (НЕ С)", 3000,
-       255, DefaultFont(), 1, true, true},
+      {"as wide in the stored font, with room", U"Ответ", 3000, 255, DefaultFont(), 1, Shape::Own,
+       true},
+      {"wider than the stored font drew it, with room", kFormula, 3000, 255, DefaultFont(), 1,
+       Shape::Own, true},
+      {"wider than its one-line box", kFormula, 1815, 255, DefaultFont(), 1, Shape::JustEnough,
+       true},
+      {"one line in the stored font, two in its own in a box with room for two: kept on one",
+       kFormula, 1815, 495, DefaultFont(), 1, Shape::JustEnough, true},
       {"wider than its one-line box, widths unknown: onto one line", U"Очень длинная надпись", 3135,
-       615, kLarge, 1, true, true},
-      {"fits in three lines of its box: not condensed", U"слово слово слово", 1935, 1500, kLarge, 3,
-       false, true},
-      {"a number wider than its box: one line, cut at the box's edge", U"8,33333333333333", 495,
-       255, DefaultFont(), 1, true, true},
+       615, kLarge, 1, Shape::JustEnough, true},
+      {"fits in three lines of its box, widths unknown", U"слово слово слово", 1935, 1500, kLarge,
+       3, Shape::Own, true},
+      {"a number wider than its box: as the stored font drew it, cut at the box's edge",
+       U"8,33333333333333", 495, 255, DefaultFont(), 1, Shape::Stored, true},
       {"words that no condensing fits: as they are, cut by the box",
-       U"слово слово слово слово слово слово слово слово слово слово", 1215, 495, kLarge, 2, false,
-       false},
+       U"слово слово слово слово слово слово слово слово слово слово", 1215, 495, kLarge, 2,
+       Shape::Own, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Shown shown(c.caption, c.width, c.height, c.font);
-    const QFontMetricsF installed(ToQFont(c.font), shown.label);
-    const QFontMetricsF drawn(shown.label->font(), shown.label);
+    const std::vector<testing::CaptionShape> shapes = testing::CaptionShapes(*shown.window);
+    ASSERT_EQ(shapes.size(), 1u);
+    const testing::CaptionShape& shape = shapes.front();
     EXPECT_EQ(shown.Lines().size(), c.lines) << shown.label->text().toStdString();
-    const QString text = ToQString(c.caption);
-    EXPECT_EQ(drawn.horizontalAdvance(text) < installed.horizontalAdvance(text) - 0.5, c.narrower)
-        << drawn.horizontalAdvance(text) << " " << installed.horizontalAdvance(text) << " "
-        << StoredWidth(c.font, c.caption).value_or(-1);
     EXPECT_EQ(testing::FitProblems(*shown.window).empty(), c.fits)
         << ::testing::PrintToString(testing::FitProblems(*shown.window));
-    if (const auto stored = StoredWidth(c.font, c.caption); stored && c.lines == 1) {
-      // Never wider than the stored font drew it.
-      EXPECT_LE(drawn.horizontalAdvance(text), *stored + 0.5);
+    const QString text = ToQString(c.caption);
+    switch (c.shape) {
+      case Shape::Own:
+        EXPECT_EQ(shape.Stretch, 100);
+        EXPECT_EQ(shape.Spacing, 100);
+        break;
+      case Shape::JustEnough: {
+        // One percent wider would not fit on one line.
+        EXPECT_LT(shape.Stretch, 100);
+        EXPECT_EQ(shape.Spacing, 100);
+        QFont wider = shown.label->font();
+        wider.setStretch(shape.Stretch + 1);
+        const double room = shown.label->contentsRect().width();
+        EXPECT_LE(QFontMetricsF(shown.label->font(), shown.label).horizontalAdvance(text), room);
+        EXPECT_GT(QFontMetricsF(wider, shown.label).horizontalAdvance(text), room);
+        break;
+      }
+      case Shape::Stored: {
+        const std::optional<double> stored = StoredWidth(c.font, c.caption);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_GT(QFontMetricsF(ToQFont(c.font), shown.label).horizontalAdvance(text), *stored);
+        EXPECT_NEAR(QFontMetricsF(shown.label->font(), shown.label).horizontalAdvance(text),
+                    *stored, 0.5);
+        break;
+      }
     }
   }
+}
+
+// A header whose blanks stand its words over the columns below keeps every
+// word where the stored font put it, though it has room to spare; in the
+// installed font's own widths they would drift right.
+TEST(CaptionFit, AHeaderSpacedWithBlanksKeepsItsColumns) {
+  const std::u32string header = U"  A   B   C   ((НЕ A)  И В) ИЛИ С     (НЕ А) И (НЕ В) И (НЕ С)";
+  const Shown shown(header, 9000, 255, DefaultFont());
+  const QFontMetricsF drawn(shown.label->font(), shown.label);
+  const QFontMetricsF own(ToQFont(DefaultFont()), shown.label);
+  double ownDrift = 0;
+  for (std::size_t at = 1; at < header.size(); ++at) {
+    if (header[at - 1] != U' ' || header[at] == U' ') continue;
+    SCOPED_TRACE(at);
+    const std::u32string before = header.substr(0, at);
+    const double stored = StoredWidth(DefaultFont(), before).value();
+    EXPECT_NEAR(drawn.horizontalAdvance(ToQString(before)), stored, 2.0);
+    ownDrift = std::max(ownDrift, own.horizontalAdvance(ToQString(before)) - stored);
+  }
+  EXPECT_GT(ownDrift, 4.0) << ownDrift;
+  EXPECT_EQ(testing::FitProblems(*shown.window), std::vector<std::string>{});
+}
+
+// In the stored font's widths a caption takes as many lines as a label of
+// that width breaks it into.
+TEST(CaptionFit, StoredLinesBreakAsTheLabelBreaks) {
+  struct Case {
+    const char* name;
+    std::u32string caption;
+    double width;
+    qsizetype most;
+    std::optional<qsizetype> lines;
+  };
+  // "A" is 7 pixels wide, a blank 3.
+  const std::vector<Case> cases = {
+      {"empty", U"", 100, 5, 0},
+      {"fits", U"AA AA", 7 * 4 + 3, 5, 1},
+      {"a pixel short", U"AA AA", 7 * 4 + 2, 5, 2},
+      {"a blank at the break stays on its line", U"AA  AA", 7 * 2 + 3, 5, 2},
+      {"a word wider than the box has a line of its own", U"A AAAAAA A", 7 * 3, 5, 3},
+      {"counted no further than asked", U"A A A A A A", 7, 3, 3},
+      {"a character not known", U"A 😀", 100, 5, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(StoredLines(DefaultFont(), c.caption, c.width, c.most), c.lines);
+  }
+  EXPECT_EQ(StoredLines(kLarge, U"A", 100, 5), std::nullopt);
 }
 
 TEST(CaptionFit, StoredWidthsAreTheStoredFontsOwn) {

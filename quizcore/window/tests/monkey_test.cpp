@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "form_window.h"
+#include "form_window_test.h"
 #include "random_text.h"
 #include "window_checks.h"
 #include "window_probe.h"
@@ -97,15 +98,8 @@ std::unique_ptr<ProgramWindow<Controls>> ControlsWindow(
   return shown;
 }
 
-class WindowChecks : public ::testing::Test {
+class WindowChecks : public testing::FormWindowTest<Controls> {
  protected:
-  void SetUp() override { ASSERT_TRUE(testing::ShowActive(window_)); }
-
-  template <typename W = QWidget>
-  W* Get(const std::string& name) {
-    return qobject_cast<W*>(window_.Widget(name));
-  }
-
   // Changes a widget with its signals blocked, so that the model does not
   // hear of it.
   template <typename W>
@@ -113,14 +107,10 @@ class WindowChecks : public ::testing::Test {
     const QSignalBlocker blocked(widget);
     change(*widget);
   }
-
-  std::unique_ptr<ProgramWindow<Controls>> shown_ = ControlsWindow();
-  Controls& form_ = shown_->form_;
-  FormWindow& window_ = *shown_->window_;
 };
 
 TEST_F(WindowChecks, FindEveryPropertyThatDiffersFromItsModel) {
-  ASSERT_EQ(ModelShownProblems(window_), std::vector<std::string>{});
+  ASSERT_EQ(ModelShownProblems(*window_), std::vector<std::string>{});
   // Each change is made behind the model's back and undone after.
   struct Case {
     const char* change;
@@ -168,17 +158,17 @@ TEST_F(WindowChecks, FindEveryPropertyThatDiffersFromItsModel) {
        "Option1.Value: shows true, model holds false"},
       {"frame enabled", [&] { form_.Box.Enabled = false; }, [&] { form_.Box.Enabled = true; },
        "Frame1.Enabled: shows true, model holds false"},
-      {"timer", [&] { window_.Timer("Timer1")->stop(); },
-       [&] { window_.Timer("Timer1")->start(1000); }, "Timer1.Enabled: shows false"},
+      {"timer", [&] { window_->Timer("Timer1")->stop(); },
+       [&] { window_->Timer("Timer1")->start(1000); }, "Timer1.Enabled: shows false"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
     c.make();
-    const std::vector<std::string> problems = ModelShownProblems(window_);
+    const std::vector<std::string> problems = ModelShownProblems(*window_);
     ASSERT_FALSE(problems.empty());
     EXPECT_EQ(problems.front().substr(0, c.found.size()), c.found) << problems.front();
     c.undo();
-    EXPECT_EQ(ModelShownProblems(window_), std::vector<std::string>{});
+    EXPECT_EQ(ModelShownProblems(*window_), std::vector<std::string>{});
   }
 }
 
@@ -191,7 +181,7 @@ TEST_F(WindowChecks, AgreeOnceTheWindowShowsTheModel) {
     form_.Tick.Value = 1;
   };
   Get<QAbstractButton>("Command1")->click();
-  EXPECT_EQ(ModelShownProblems(window_), std::vector<std::string>{});
+  EXPECT_EQ(ModelShownProblems(*window_), std::vector<std::string>{});
   EXPECT_TRUE(Get("Label1")->isHidden());
 }
 
@@ -260,7 +250,7 @@ TEST(FocusCheck, FindsTheFocusOnAControlThatCannotHaveIt) {
 }
 
 TEST_F(WindowChecks, FindNotANumberWhereverItShowsInAnyCase) {
-  EXPECT_EQ(NotANumberShown(window_), std::vector<std::string>{});
+  EXPECT_EQ(NotANumberShown(*window_), std::vector<std::string>{});
   struct Case {
     std::u32string caption;
     std::u32string text;
@@ -276,7 +266,7 @@ TEST_F(WindowChecks, FindNotANumberWhereverItShowsInAnyCase) {
     form_.Caption.Caption = c.caption;
     form_.Answer.Text = c.text;
     Get<QAbstractButton>("Command1")->click();  // the window shows the model after a handler
-    EXPECT_EQ(NotANumberShown(window_), c.found);
+    EXPECT_EQ(NotANumberShown(*window_), c.found);
   }
 }
 
@@ -295,13 +285,7 @@ MonkeyReport RunOn(const std::function<void(Controls&, FormWindow&)>& prepare, i
   return RunMonkey([prepare] { return ControlsWindow(prepare); }, Short(events));
 }
 
-// Runs on the processor for `time`, however busy the machine is: time spent
-// waiting for the processor is the system's, not the handler's.
-void BusyFor(std::chrono::milliseconds time) {
-  const testing::Stopwatch stopwatch;
-  while (stopwatch.Stop().Cpu < time) {
-  }
-}
+using testing::BusyFor;
 
 TEST(Monkey, ReportsAFaultWithItsSeedAndTheEventsBeforeIt) {
   struct Case {
@@ -347,6 +331,57 @@ TEST(Monkey, ReportsAFaultWithItsSeedAndTheEventsBeforeIt) {
               std::string::npos)
         << described;
   }
+}
+
+// Two clocks that the monkey ticks in the same event: the first tick of the
+// first is preempted and longer on the clock than the handlers' limit, the
+// next tick of the second runs on the processor for longer than it. The
+// second is the slow one however much longer the first took.
+struct TwoClocks {
+  quizcore::Label Caption{U"Часы"};
+  quizcore::Timer First{.Interval = 1000, .Enabled = true};
+  quizcore::Timer Second{.Interval = 1000, .Enabled = true};
+  bool FirstTicked = false;  // since the second last ticked
+};
+
+Table WindowTable(TwoClocks& f) {
+  const std::chrono::milliseconds limit = testing::kHandlerLimitForThisBuild;
+  return Table{.Window = {.Caption = U"Проба", .ClientWidth = 3000, .ClientHeight = 1000},
+               .Controls = {
+                   LabelRow{.Name = "Label1",
+                            .At = {.Left = 120, .Top = 120, .Width = 1800, .Height = 255},
+                            .TabIndex = 0,
+                            .Model = &f.Caption},
+                   TimerRow{.Name = "Timer1",
+                            .Model = &f.First,
+                            .OnTimer =
+                                [&f, limit] {
+                                  if (!f.FirstTicked) testing::PreemptedFor(limit * 3 / 2);
+                                  f.FirstTicked = true;
+                                }},
+                   TimerRow{.Name = "Timer2",
+                            .Model = &f.Second,
+                            .OnTimer =
+                                [&f, limit] {
+                                  if (f.FirstTicked) BusyFor(limit * 6 / 5);
+                                  f.FirstTicked = false;
+                                }},
+               }};
+}
+
+TEST(Monkey, FindsASlowHandlerBesideALongerPreemptedOne) {
+  MonkeyOptions options = Short(60);
+  options.Seed = 3;
+  const MonkeyReport report = RunMonkey(testing::WindowsOf<TwoClocks>(), options);
+  ASSERT_GT(report.Ticks, 0);
+  ASSERT_EQ(report.Fault.rfind("a handler took ", 0), 0u) << testing::Describe(report, "sample");
+  // The handler named is the one that ran on the processor, not the preempted one.
+  const std::size_t running = report.Fault.find("(running ");
+  ASSERT_NE(running, std::string::npos) << report.Fault;
+  const double ran = std::stod(report.Fault.substr(running + 9));
+  EXPECT_GT(ran, static_cast<double>(options.HandlerLimit.count())) << report.Fault;
+  EXPECT_NE(report.LastEvents.back().find("ticks of Timer2"), std::string::npos)
+      << report.LastEvents.back();
 }
 
 // Long clocks tick only when the monkey ticks them, so every tick is one it

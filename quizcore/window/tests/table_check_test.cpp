@@ -87,6 +87,9 @@ std::vector<Row> SoundRows(Models& m) {
                   .Model = &m.tick},
       LineRow{.Name = "Line1", .Container = "Frame1", .X1 = 0, .Y1 = 0, .X2 = 1500, .Y2 = 900},
       TimerRow{.Name = "Timer1", .Model = &m.timer},
+      ImageRow{.Name = "Image1",
+               .At = {.Left = 1800, .Top = 600, .Width = 900, .Height = 900},
+               .Draw = [](double) { return DrawnPicture{}; }},
   };
 }
 
@@ -138,6 +141,9 @@ TEST(TableCheck, NamesTheRowOfEachFault) {
       {"a timer without its model",
        [](auto& rows, auto&) { std::get<TimerRow>(rows[7]).Model = nullptr; },
        "Timer1 is not bound to its model"},
+      {"a picture with nothing to draw it",
+       [](auto& rows, auto&) { std::get<ImageRow>(rows[8]).Draw = nullptr; },
+       "Image1 draws no picture"},
       {"a caption with two owners", [&](auto& rows, Models& m) { label(rows).Model = &m.label; },
        "Label1 has a fixed caption and a model: the model owns a caption that changes"},
       {"a box asked by no label", [&](auto& rows, auto&) { box(rows).NamedBy = "Label7"; },

@@ -11,13 +11,17 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 
 #include "fonts.h"
 #include "form_window.h"
+#include "form_window_test.h"
 #include "handler_time.h"
 #include "qt_text.h"
+#include "solid_picture.h"
 #include "window_probe.h"
 
 namespace quizcore::window {
@@ -46,6 +50,7 @@ struct SampleForm {
   quizcore::Timer Soon{.Interval = 1};
   std::vector<std::string> Calls;
   std::vector<int> KeyCodes;
+  BorderStyle Border = BorderStyle::FixedSingle;  // the window's, as the table reads it
 };
 
 // clang-format off
@@ -98,19 +103,17 @@ Table SampleTable(SampleForm& f, BorderStyle border = BorderStyle::FixedSingle) 
 }
 // clang-format on
 
-class WindowLayer : public ::testing::Test {
- protected:
-  void Open(BorderStyle border = BorderStyle::FixedSingle) {
-    window_ = std::make_unique<FormWindow>(SampleTable(form_, border));
-    ASSERT_TRUE(quizcore::window::testing::ShowActive(*window_));
-  }
-  template <typename W = QWidget>
-  W* Get(const std::string& name, int index = -1) {
-    return qobject_cast<W*>(window_->Widget(name, index));
-  }
+Table WindowTable(SampleForm& f) { return SampleTable(f, f.Border); }
 
-  SampleForm form_;
-  std::unique_ptr<FormWindow> window_;
+class WindowLayer : public testing::FormWindowTest<SampleForm> {
+ protected:
+  // Each test opens the window itself, some once they have set the form.
+  void SetUp() override {}
+
+  void Open(BorderStyle border = BorderStyle::FixedSingle) {
+    form_.Border = border;
+    FormWindowTest::Open();
+  }
 };
 
 TEST_F(WindowLayer, PlacesControlsInTwipsRelativeToTheirContainer) {
@@ -440,35 +443,62 @@ TEST(StoredFonts, MapToInstalledFontsWithCyrillic) {
   }
 }
 
-// Pictures and lines are drawn on the form: a bitmap at its natural size in a
-// single border, a line from its first point to its second.
-TEST(DrawnControls, PictureAtNaturalSizeAndLineBetweenItsPoints) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const QString bitmap = folder.filePath(QStringLiteral("picture.bmp"));
-  QImage picture(132, 190, QImage::Format_RGB32);
-  picture.fill(Qt::darkGreen);
-  ASSERT_TRUE(picture.save(bitmap));
+// A picture is drawn by its row for the screen's device pixel ratio, once,
+// and shown at its natural size in a single border. The build runs this at
+// QT_SCALE_FACTOR 1.5 and 2 too.
+TEST(DrawnControls, PictureDrawnForTheScreensRatioAtItsNaturalSize) {
+  constexpr std::uint32_t kDarkGreen = 0xFF008000;
+  const auto askedFor = std::make_shared<std::vector<double>>();
   const Table table{
       .Window = {.Caption = U"Рисунки", .ClientWidth = 4500, .ClientHeight = 3600},
       .Controls = {ImageRow{.Name = "Image1",
                             .At = {.Left = 120, .Top = 120, .Width = 2040, .Height = 2910},
-                            .Picture = bitmap.toStdString(),
+                            .Draw = testing::SolidPicture(132, 190, kDarkGreen, askedFor),
                             .AccessibleName = U"Треугольник",
-                            .AccessibleDescription = U"Зелёный прямоугольник"},
-                   LineRow{.Name = "Line1", .X1 = 2400, .Y1 = 300, .X2 = 3000, .Y2 = 1200}}};
+                            .AccessibleDescription = U"Зелёный прямоугольник"}}};
   FormWindow window(table);
   ASSERT_TRUE(testing::ShowActive(window));
 
   auto* image = qobject_cast<QLabel*>(window.Widget("Image1"));
   ASSERT_NE(image, nullptr);
+  const double ratio = window.devicePixelRatioF();
+  EXPECT_EQ(*askedFor, std::vector<double>{ratio});
+  const QPixmap pixmap = image->pixmap();
+  EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+  EXPECT_EQ(pixmap.size(), QSize(std::lround(132 * ratio), std::lround(190 * ratio)));
+  EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(132, 190));
   EXPECT_EQ(GeometryInTwips(*image), QRect(120, 120, 2040, 2910));
-  EXPECT_EQ(image->pixmap().size(), QSize(132, 190));
   EXPECT_EQ(testing::AccessibleName(*image), QStringLiteral("Треугольник"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(image)->text(QAccessible::Description),
             QStringLiteral("Зелёный прямоугольник"));
   const QImage shown = image->grab().toImage();
+  EXPECT_EQ(shown.devicePixelRatio(), ratio);
   EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::darkGreen));
+}
+
+// Pixels that do not fill the size they give show no picture, rather than
+// reading past their end.
+TEST(DrawnControls, PictureOfTooFewPixelsShowsNothing) {
+  const Table table{
+      .Window = {.Caption = U"Рисунки", .ClientWidth = 4500, .ClientHeight = 3600},
+      .Controls = {ImageRow{.Name = "Image1",
+                            .At = {.Left = 120, .Top = 120, .Width = 2040, .Height = 2910},
+                            .Draw = [](double) {
+                              return DrawnPicture{.Width = 132, .Height = 190, .Pixels{7, 7}};
+                            }}}};
+  FormWindow window(table);
+  auto* image = qobject_cast<QLabel*>(window.Widget("Image1"));
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(image->pixmap().isNull());
+}
+
+// A line is drawn on the form from its first point to its second.
+TEST(DrawnControls, LineBetweenItsPoints) {
+  const Table table{
+      .Window = {.Caption = U"Рисунки", .ClientWidth = 4500, .ClientHeight = 3600},
+      .Controls = {LineRow{.Name = "Line1", .X1 = 2400, .Y1 = 300, .X2 = 3000, .Y2 = 1200}}};
+  FormWindow window(table);
+  ASSERT_TRUE(testing::ShowActive(window));
 
   QWidget* line = window.Widget("Line1");
   ASSERT_NE(line, nullptr);
