@@ -5,12 +5,15 @@
 #include <QGroupBox>
 #include <mutex>
 
-#include "form_window.h"
-
 namespace quizcore::window {
 namespace {
 
 constexpr char kDrawingOnly[] = "quizDrawingOnly";
+constexpr char kControlWindow[] = "quizControlWindow";
+
+bool IsControlWindow(const QWidget& widget) {
+  return widget.isWindow() && widget.property(kControlWindow).toBool();
+}
 
 // The window, which a screen reader announces as a window by its title, or a
 // frame, which it reads by its caption: its children as a screen reader meets
@@ -56,9 +59,9 @@ class ControlsOnly : public QAccessibleWidget {
 QAccessibleInterface* ControlsOnlyFactory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  if (dynamic_cast<FormWindow*>(widget)) return new ControlsOnly(widget, QAccessible::Window);
+  if (IsControlWindow(*widget)) return new ControlsOnly(widget, QAccessible::Window);
   auto* frame = qobject_cast<QGroupBox*>(widget);
-  if (frame && dynamic_cast<FormWindow*>(widget->window()))
+  if (frame && InControlWindow(*frame))
     return new ControlsOnly(widget, QAccessible::Grouping, frame);
   return nullptr;
 }
@@ -77,6 +80,13 @@ QString WithoutMnemonic(const QString& caption) {
 void MarkAsDrawingOnly(QWidget& widget) { widget.setProperty(kDrawingOnly, true); }
 
 bool IsDrawingOnly(const QWidget& widget) { return widget.property(kDrawingOnly).toBool(); }
+
+void MarkAsControlWindow(QWidget& window) { window.setProperty(kControlWindow, true); }
+
+bool InControlWindow(const QWidget& widget) {
+  const QWidget* window = widget.window();
+  return window && IsControlWindow(*window);
+}
 
 void InstallAccessibleTree() {
   static std::once_flag installed;

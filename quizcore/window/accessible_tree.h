@@ -14,8 +14,14 @@ QString WithoutMnemonic(const QString& caption);
 void MarkAsDrawingOnly(QWidget& widget);
 bool IsDrawingOnly(const QWidget& widget);
 
-// Makes the window and its frames leave drawing out of their accessible
-// children. Call before the window is built; once is enough.
+// A window built from a control table: the layer gives screen readers its own
+// reading of it, of its frames and controls, and leaves other windows (a
+// text box's context menu, a dialog of Qt's) to Qt.
+void MarkAsControlWindow(QWidget& window);
+bool InControlWindow(const QWidget& widget);
+
+// Makes control windows and their frames leave drawing out of their
+// accessible children. Call before the window is built; once is enough.
 void InstallAccessibleTree();
 
 }  // namespace quizcore::window

@@ -13,6 +13,8 @@
 namespace quizcore::window {
 namespace {
 
+constexpr Qt::Alignment kCaptionAlignment = Qt::AlignLeft | Qt::AlignTop;
+
 // The name is made from the caption only when a screen reader asks, so a long
 // strand costs nothing to keep readable while no one listens.
 class CaptionAccessible : public QAccessibleWidget {
@@ -48,7 +50,7 @@ CaptionLabel::CaptionLabel(OverflowPolicy overflow, QWidget* parent)
   static std::once_flag installed;
   std::call_once(installed, [] { QAccessible::installFactory(CaptionAccessibleFactory); });
   setTextFormat(Qt::PlainText);
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setAlignment(kCaptionAlignment);
   // The label breaks its lines itself: the toolkit would break a number
   // after its comma.
   setWordWrap(false);
@@ -58,7 +60,7 @@ CaptionLabel::CaptionLabel(OverflowPolicy overflow, QWidget* parent)
 void CaptionLabel::SetStoredFont(const Font& font) {
   stored_ = font;
   setFont(ToQFont(stored_));
-  if (overflow_ == OverflowPolicy::ClipEnd && !first_) ShowInLines();
+  if (overflow_ == OverflowPolicy::WrapAndCondense && !first_) ShowCondensedLines();
 }
 
 void CaptionLabel::SetCaption(const std::u32string& caption) {
@@ -66,10 +68,10 @@ void CaptionLabel::SetCaption(const std::u32string& caption) {
   caption_ = caption;
   if (first_) {
     ShowFromFirst();
-  } else if (overflow_ == OverflowPolicy::ClipEnd) {
-    ShowInLines();
+  } else if (overflow_ == OverflowPolicy::WrapAndCondense) {
+    ShowCondensedLines();
   } else {
-    ShowFitted();
+    ShowEndElided();
   }
   if (QAccessible::isActive()) {
     QAccessibleEvent changed(this, QAccessible::NameChanged);
@@ -82,11 +84,11 @@ void CaptionLabel::resizeEvent(QResizeEvent* event) {
   if (first_) {
     ShowFromFirst();
   } else if (overflow_ == OverflowPolicy::ShowEnd) {
-    ShowFitted();
+    ShowEndElided();
   } else if (contentsRect().size() != linesFitted_) {
     // The box is placed before the window shows, and showing sends its size
     // again: the lines already fitted to it stay.
-    ShowInLines();
+    ShowCondensedLines();
   }
 }
 
@@ -97,7 +99,7 @@ void CaptionLabel::ShowFrom(std::size_t first) {
   ShowFromFirst();
 }
 
-void CaptionLabel::ShowInLines() {
+void CaptionLabel::ShowCondensedLines() {
   linesFitted_ = contentsRect().size();
   FittedCaption fitted = FitCaption(caption_, stored_, linesFitted_, this);
   if (fitted.Font != font()) setFont(fitted.Font);
@@ -117,7 +119,7 @@ void CaptionLabel::ShowFromFirst() {
 
 // Only the tail that can fit is measured, so a strand of any length costs the
 // same to show.
-void CaptionLabel::ShowFitted() {
+void CaptionLabel::ShowEndElided() {
   const QFontMetrics metrics(font());
   const int narrowest = std::max(1, metrics.horizontalAdvance(QLatin1Char('.')));
   const std::size_t mostThatFit = static_cast<std::size_t>(width() / narrowest) + 2;
@@ -128,6 +130,14 @@ void CaptionLabel::ShowFitted() {
     return;
   }
   setText(metrics.elidedText(QStringLiteral("\u2026") + tail, Qt::ElideLeft, width()));
+}
+
+double LineLeft(const QLabel& label, double width) {
+  const QRect room = label.contentsRect();
+  const Qt::Alignment horizontal = label.alignment() & Qt::AlignHorizontal_Mask;
+  if (horizontal & Qt::AlignRight) return room.left() + room.width() - width;
+  if (horizontal & Qt::AlignHCenter) return room.left() + (room.width() - width) / 2;
+  return room.left();
 }
 
 }  // namespace quizcore::window

@@ -29,7 +29,9 @@ class CaptionLabel : public QLabel {
 
   // Whether it shows one line of a strand (its end, or from a character on)
   // rather than its caption in lines.
-  bool ShowsOneLine() const { return overflow_ != OverflowPolicy::ClipEnd || first_.has_value(); }
+  bool ShowsOneLine() const {
+    return overflow_ != OverflowPolicy::WrapAndCondense || first_.has_value();
+  }
 
   // From now on shows one line of the caption from the character at `first`
   // (counted from 0), as much as fits; a caption shorter than that shows
@@ -40,9 +42,9 @@ class CaptionLabel : public QLabel {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void ShowFitted();
+  void ShowEndElided();
   void ShowFromFirst();
-  void ShowInLines();
+  void ShowCondensedLines();
 
   OverflowPolicy overflow_;
   Font stored_;
@@ -50,5 +52,10 @@ class CaptionLabel : public QLabel {
   std::optional<std::size_t> first_;  // set while the label shows from a character
   QSize linesFitted_;                 // the box the lines on show were fitted to
 };
+
+// Where a line of a label's text, `width` pixels wide, starts: its left end
+// in the label's own pixels. A caption stands at the top left of its label;
+// this is what places it, and what reads back where its letters are.
+double LineLeft(const QLabel& label, double width);
 
 }  // namespace quizcore::window

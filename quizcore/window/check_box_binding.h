@@ -11,16 +11,20 @@ class CheckBoxBinding final : public Binding {
  public:
   CheckBoxBinding(const CheckBoxRow& row, QWidget& container, const Delivery& deliver);
 
+  // Bound to its model.
+  static void Check(const CheckBoxRow& row, RowProblems& problems);
+
   QWidget* Widget() const override { return box_; }
-  void Show() override;
+  QCheckBox& Box() const { return *box_; }
+  const CheckBoxRow& TableRow() const { return row_; }
+  const quizcore::CheckBox& Model() const { return model_; }
+
+  void ShowModel() override;
   std::optional<int> TabStop() const override { return row_.TabIndex; }
-  QString Shown() const override { return box_->text(); }
-  void CheckShown(ShownCheck& check) const override;
-  ReaderFacts Reader() const override;
-  void Offer(WidgetMeasures& measures) const override;
 
  private:
   CheckBoxRow row_;
+  quizcore::CheckBox& model_;
   QCheckBox* box_;
   FlagsShown flags_;
 };

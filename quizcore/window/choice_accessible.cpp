@@ -9,7 +9,6 @@
 
 #include "accessible_relations.h"
 #include "accessible_tree.h"
-#include "form_window.h"
 
 namespace quizcore::window {
 namespace {
@@ -67,7 +66,7 @@ class ChoiceAccessible : public QAccessibleWidget {
 QAccessibleInterface* ChoiceFactory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  if (!dynamic_cast<FormWindow*>(widget->window())) return nullptr;
+  if (!InControlWindow(*widget)) return nullptr;
   if (auto* option = qobject_cast<QRadioButton*>(widget))
     return new ChoiceAccessible(option, QAccessible::RadioButton);
   if (auto* check = qobject_cast<QCheckBox*>(widget))

@@ -20,7 +20,7 @@ CommandButtonBinding::CommandButtonBinding(const CommandButtonRow& row, QWidget&
   }
 }
 
-void CommandButtonBinding::Show() {
+void CommandButtonBinding::ShowModel() {
   if (row_.Model) flags_.Show(*button_, *row_.Model);
 }
 
@@ -33,22 +33,6 @@ bool CommandButtonBinding::Enter(bool focused) {
   if (!focused && !(button_->isEnabled() && button_->isVisible())) return false;
   button_->click();
   return true;
-}
-
-void CommandButtonBinding::CheckShown(ShownCheck& check) const {
-  check.Text("Caption", button_->text(), ToQString(row_.Caption));
-  if (row_.Model) CheckFlags(check, *button_, *row_.Model);
-}
-
-ReaderFacts CommandButtonBinding::Reader() const {
-  return {.Kind = "button",
-          .Role = QAccessible::Button,
-          .Caption = button_->text(),
-          .CaptionMarksKey = true};
-}
-
-void CommandButtonBinding::Offer(WidgetMeasures& measures) const {
-  measures.Button(*button_, QStyle::SE_PushButtonContents, "its caption");
 }
 
 }  // namespace quizcore::window

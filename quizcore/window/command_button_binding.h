@@ -13,16 +13,18 @@ class CommandButtonBinding final : public Binding {
  public:
   CommandButtonBinding(const CommandButtonRow& row, QWidget& container, const Delivery& deliver);
 
+  // Every row of it is sound: its model and handlers are optional.
+  static void Check(const CommandButtonRow& /*row*/, RowProblems& /*problems*/) {}
+
   QWidget* Widget() const override { return button_; }
-  void Show() override;
+  QPushButton& Button() const { return *button_; }
+  const CommandButtonRow& TableRow() const { return row_; }
+
+  void ShowModel() override;
   std::optional<int> TabStop() const override { return row_.TabIndex; }
   void KeyPress(int keyAscii) override;
   bool Enter(bool focused) override;
   bool IsDefault() const override { return row_.Default; }
-  QString Shown() const override { return button_->text(); }
-  void CheckShown(ShownCheck& check) const override;
-  ReaderFacts Reader() const override;
-  void Offer(WidgetMeasures& measures) const override;
 
  private:
   CommandButtonRow row_;

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <cstddef>
+#include <functional>
 
 #include "qt_text.h"
 
@@ -23,13 +24,14 @@ int Advance(const QFontMetrics& metrics, char32_t character) {
   return metrics.horizontalAdvance(ToQString(std::u32string(1, character)));
 }
 
-// The first character to show so that the one at `cursor` is shown whole:
-// `first` itself when it is, else the start that puts it at the right edge.
+// The first character to show so that the one at `cursor` is shown whole, a
+// line of `used` pixels being shown whole where `fits`: `first` itself when it
+// is, else the start that puts it at the far edge.
 // A cursor after the caption's end, as when the whole answer is typed, keeps
 // the caption's last character in sight, unless the box shows only what runs
 // past the caption.
 std::size_t StartShowing(const std::u32string& caption, std::size_t first, std::size_t cursor,
-                         const QFontMetrics& metrics, int width) {
+                         const QFontMetrics& metrics, const std::function<bool(int)>& fits) {
   if (cursor >= caption.size()) {
     if (first >= caption.size()) return first;
     cursor = caption.size() - 1;
@@ -38,12 +40,12 @@ std::size_t StartShowing(const std::u32string& caption, std::size_t first, std::
   int used = 0;
   for (std::size_t i = first; i <= cursor; ++i) {
     used += Advance(metrics, caption[i]);
-    if (used > width) break;
+    if (!fits(used)) break;
   }
-  if (used <= width) return first;
+  if (fits(used)) return first;
   std::size_t start = cursor;
   used = Advance(metrics, caption[cursor]);
-  while (start > 0 && used + Advance(metrics, caption[start - 1]) <= width) {
+  while (start > 0 && fits(used + Advance(metrics, caption[start - 1]))) {
     used += Advance(metrics, caption[--start]);
   }
   return start;
@@ -76,8 +78,12 @@ class Follower : public QObject {
     const std::size_t first =
         CharactersBefore(text, box_->cursorPositionAt(QPoint(0, box_->height() / 2)));
     const std::size_t cursor = CharactersBefore(text, box_->cursorPosition());
-    label_->ShowFrom(StartShowing(label_->Caption(), first, cursor, label_->fontMetrics(),
-                                  label_->contentsRect().width()));
+    const QRect room = label_->contentsRect();
+    const auto fits = [&](int used) {
+      const double left = LineLeft(*label_, used);
+      return left >= room.left() && left + used <= room.left() + room.width();
+    };
+    label_->ShowFrom(StartShowing(label_->Caption(), first, cursor, label_->fontMetrics(), fits));
   }
 
   CaptionLabel* label_;

@@ -35,6 +35,7 @@ bool IsEnter(const QKeyEvent& key) {
 
 FormWindow::FormWindow(const Table& table, QWidget* parent)
     : QWidget(parent, FlagsOf(table.Window)) {
+  MarkAsControlWindow(*this);
   InstallAccessibleTree();
   InstallTextBoxReading();
   InstallChoiceReading();
@@ -114,7 +115,7 @@ void FormWindow::Deliver(const std::function<void()>& handler) {
 }
 
 void FormWindow::ShowModel() {
-  for (Binding* control : bindings_->All()) control->Show();
+  for (Binding* control : bindings_->All()) control->ShowModel();
 }
 
 // Every message that the handler wrote, said once and together; but not a

@@ -18,22 +18,8 @@ FrameBinding::FrameBinding(const FrameRow& row, QWidget& container, const Delive
                      " left: 6px; padding: 0 2px; }"));
 }
 
-void FrameBinding::Show() {
+void FrameBinding::ShowModel() {
   if (row_.Model) flags_.Show(*frame_, *row_.Model);
 }
-
-void FrameBinding::CheckShown(ShownCheck& check) const {
-  check.Text("Caption", frame_->title(), ToQString(row_.Caption));
-  if (row_.Model) CheckFlags(check, *frame_, *row_.Model);
-}
-
-ReaderFacts FrameBinding::Reader() const {
-  return {.Kind = "frame",
-          .Role = QAccessible::Grouping,
-          .Caption = frame_->title(),
-          .CaptionMarksKey = true};
-}
-
-void FrameBinding::Offer(WidgetMeasures& measures) const { measures.Frame(*frame_); }
 
 }  // namespace quizcore::window

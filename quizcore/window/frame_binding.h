@@ -12,12 +12,14 @@ class FrameBinding final : public Binding {
  public:
   FrameBinding(const FrameRow& row, QWidget& container, const Delivery& deliver);
 
+  // Every row of it is sound: its model is optional.
+  static void Check(const FrameRow& /*row*/, RowProblems& /*problems*/) {}
+
   QWidget* Widget() const override { return frame_; }
-  void Show() override;
-  QString Shown() const override { return frame_->title(); }
-  void CheckShown(ShownCheck& check) const override;
-  ReaderFacts Reader() const override;
-  void Offer(WidgetMeasures& measures) const override;
+  QGroupBox& GroupBox() const { return *frame_; }
+  const FrameRow& TableRow() const { return row_; }
+
+  void ShowModel() override;
 
  private:
   FrameRow row_;

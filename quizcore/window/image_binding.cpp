@@ -7,6 +7,7 @@
 
 #include "accessible_tree.h"
 #include "qt_text.h"
+#include "row_problems.h"
 #include "row_styling.h"
 
 namespace quizcore::window {
@@ -74,14 +75,8 @@ ImageBinding::ImageBinding(const ImageRow& row, QWidget& container, const Delive
   image_->lower();
 }
 
-// A picture with a name carries meaning; one without only draws.
-ReaderFacts ImageBinding::Reader() const {
-  return {.Kind = "picture",
-          .Role = QAccessible::Graphic,
-          .OnlyDraws = image_->accessibleName().isEmpty(),
-          .Meaningful = true};
+void ImageBinding::Check(const ImageRow& row, RowProblems& problems) {
+  if (!row.Draw) problems.Report("draws no picture");
 }
-
-void ImageBinding::Offer(WidgetMeasures& measures) const { measures.Picture(*image_); }
 
 }  // namespace quizcore::window

@@ -14,10 +14,11 @@ class ImageBinding final : public Binding {
  public:
   ImageBinding(const ImageRow& row, QWidget& container, const Delivery& deliver);
 
+  // It has a picture to draw.
+  static void Check(const ImageRow& row, RowProblems& problems);
+
   QWidget* Widget() const override { return image_; }
-  void CheckShown(ShownCheck&) const override {}
-  ReaderFacts Reader() const override;
-  void Offer(WidgetMeasures& measures) const override;
+  QLabel& Picture() const { return *image_; }
 
  private:
   QLabel* image_;

@@ -17,14 +17,15 @@ class LabelBinding final : public Binding {
  public:
   LabelBinding(const LabelRow& row, QWidget& container, const Delivery& deliver);
 
+  // A caption has one owner, and the box a label follows is in the table.
+  static void Check(const LabelRow& row, RowProblems& problems);
+
   QWidget* Widget() const override { return label_; }
-  void Link(const Bindings& all) override;
-  void Show() override;
-  QString Shown() const override;
-  std::vector<QString> Texts() const override;
-  void CheckShown(ShownCheck& check) const override;
-  ReaderFacts Reader() const override;
-  void Offer(WidgetMeasures& measures) const override;
+  CaptionLabel& Label() const { return *label_; }
+  const LabelRow& TableRow() const { return row_; }
+
+  void Link(const ControlLookup& all) override;
+  void ShowModel() override;
 
   // The caption the label owns: its model's, else its row's.
   const std::u32string& Caption() const;

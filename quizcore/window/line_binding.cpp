@@ -14,6 +14,4 @@ LineBinding::LineBinding(const LineRow& row, QWidget& container, const Delivery&
   line_->lower();
 }
 
-ReaderFacts LineBinding::Reader() const { return {.Kind = "line", .OnlyDraws = true}; }
-
 }  // namespace quizcore::window

@@ -10,9 +10,11 @@ class LineBinding final : public Binding {
  public:
   LineBinding(const LineRow& row, QWidget& container, const Delivery& deliver);
 
+  // Every row of it is sound.
+  static void Check(const LineRow& /*row*/, RowProblems& /*problems*/) {}
+
   QWidget* Widget() const override { return line_; }
-  void CheckShown(ShownCheck&) const override {}
-  ReaderFacts Reader() const override;
+  LineWidget& Line() const { return *line_; }
 
  private:
   LineWidget* line_;

@@ -1,10 +1,8 @@
 #pragma once
-// The model's Enabled and Visible, for every kind that has them: shown on the
-// widget, and checked against it.
+// The model's Enabled and Visible, for every kind that has them, shown on the
+// widget.
 #include <QWidget>
 #include <optional>
-
-#include "binding.h"
 
 namespace quizcore::window {
 
@@ -26,16 +24,5 @@ class FlagsShown {
   std::optional<bool> enabled_;
   std::optional<bool> visible_;
 };
-
-// The control's own Enabled and Visible, whatever its container's are.
-template <typename Model>
-void CheckFlags(ShownCheck& check, const QWidget& widget, const Model& model) {
-  if constexpr (requires { model.Enabled; }) {
-    check.Flag("Enabled", !widget.testAttribute(Qt::WA_ForceDisabled), model.Enabled);
-  }
-  if constexpr (requires { model.Visible; }) {
-    check.Flag("Visible", !widget.isHidden(), model.Visible);
-  }
-}
 
 }  // namespace quizcore::window

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qt_text.h"
+#include "row_problems.h"
 #include "row_styling.h"
 
 namespace quizcore::window {
@@ -11,23 +12,33 @@ OptionButtonBinding::OptionButtonBinding(const OptionButtonRow& row, QWidget& co
                                          const Delivery&)
     : Binding(RowName(row.Name, row.Index)),
       row_(row),
+      model_(*row.Model),
       option_(new WholeBoxButton<QRadioButton>(ToQString(row.Caption), &container)) {
   Place(*option_, row_);
   QObject::connect(option_, &QRadioButton::toggled, option_,
-                   [model = row_.Model](bool on) { model->Value = on; });
+                   [&model = model_](bool on) { model.Value = on; });
 }
 
-void OptionButtonBinding::Show() {
-  const quizcore::OptionButton* model = row_.Model;
-  if (!model) return;
-  if (option_->isChecked() != model->Value) {
+void OptionButtonBinding::Check(const OptionButtonRow& row, RowProblems& problems) {
+  problems.RequireModel(row);
+}
+
+void OptionButtonBinding::Link(const ControlLookup& all) {
+  for (const Binding* control : all.All()) {
+    const auto* option = dynamic_cast<const OptionButtonBinding*>(control);
+    if (option && option->row_.Container == row_.Container) group_.push_back(option->option_);
+  }
+}
+
+void OptionButtonBinding::ShowModel() {
+  if (option_->isChecked() != model_.Value) {
     // An exclusive option cannot be unchecked directly; checking its
     // neighbour does that, so only a lone "off" needs the detour.
-    option_->setAutoExclusive(model->Value);
-    option_->setChecked(model->Value);
+    option_->setAutoExclusive(model_.Value);
+    option_->setChecked(model_.Value);
     option_->setAutoExclusive(true);
   }
-  flags_.Show(*option_, *model);
+  flags_.Show(*option_, model_);
 }
 
 bool OptionButtonBinding::CanTakeFocus() const {
@@ -36,27 +47,8 @@ bool OptionButtonBinding::CanTakeFocus() const {
 
 bool OptionButtonBinding::IsUnchosenOfChosenGroup() const {
   if (option_->isChecked()) return false;
-  const auto siblings =
-      option_->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-  return std::any_of(siblings.begin(), siblings.end(),
-                     [](const QRadioButton* sibling) { return sibling->isChecked(); });
-}
-
-void OptionButtonBinding::CheckShown(ShownCheck& check) const {
-  check.Text("Caption", option_->text(), ToQString(row_.Caption));
-  check.Flag("Value", option_->isChecked(), row_.Model->Value);
-  CheckFlags(check, *option_, *row_.Model);
-}
-
-ReaderFacts OptionButtonBinding::Reader() const {
-  return {.Kind = "option button",
-          .Role = QAccessible::RadioButton,
-          .Caption = option_->text(),
-          .CaptionMarksKey = true};
-}
-
-void OptionButtonBinding::Offer(WidgetMeasures& measures) const {
-  measures.Button(*option_, QStyle::SE_RadioButtonContents, "its caption beside the indicator");
+  return std::any_of(group_.begin(), group_.end(),
+                     [](const QRadioButton* option) { return option->isChecked(); });
 }
 
 }  // namespace quizcore::window

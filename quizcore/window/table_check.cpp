@@ -5,7 +5,9 @@
 #include <set>
 #include <stdexcept>
 #include <type_traits>
-#include <typeinfo>
+
+#include "bindings.h"
+#include "row_problems.h"
 
 namespace quizcore::window {
 namespace {
@@ -19,12 +21,6 @@ template <typename R>
 constexpr bool kHasTabIndex = requires(const R& r) {
   r.TabIndex;
 };
-
-// Text boxes, check boxes, options and timers hold state, so an unbound one
-// would show a value no handler can read.
-template <typename R>
-constexpr bool kNeedsModel = std::is_same_v<R, TextBoxRow> || std::is_same_v<R, CheckBoxRow> ||
-                             std::is_same_v<R, OptionButtonRow> || std::is_same_v<R, TimerRow>;
 
 // Controls a handler can hide may keep state outside the client area while
 // hidden, as the programs' hidden counters do.
@@ -43,10 +39,12 @@ class Checker {
   explicit Checker(const Table& table)
       : form_{0, 0, table.Window.ClientWidth, table.Window.ClientHeight} {
     for (const Row& row : table.Controls) {
-      if (const auto* label = std::get_if<LabelRow>(&row))
-        labels_.insert(RowName(label->Name, label->Index));
-      if (const auto* box = std::get_if<TextBoxRow>(&row))
-        boxes_.insert(RowName(box->Name, box->Index));
+      std::visit(
+          [this](const auto& r) {
+            rows_.emplace(RowProblems::KindOf<std::decay_t<decltype(r)>>(),
+                          RowName(r.Name, r.Index));
+          },
+          row);
     }
   }
 
@@ -72,22 +70,9 @@ class Checker {
     const std::string name = RowName(row.Name, row.Index);
     CheckName(row, name);
     const Box* container = CheckContainer(row, name);
-    if constexpr (kNeedsModel<R>) {
-      if (row.Model == nullptr) Report(name, "is not bound to its model");
-    }
-    if constexpr (std::is_same_v<R, LabelRow>) {
-      if (row.Model && !row.Caption.empty())
-        Report(name, "has a fixed caption and a model: the model owns a caption that changes");
-      if (!row.ScrollsWith.empty() && !boxes_.contains(row.ScrollsWith))
-        Report(name, "follows \"" + row.ScrollsWith + "\", which is no text box of the table");
-    }
-    if constexpr (std::is_same_v<R, ImageRow>) {
-      if (!row.Draw) Report(name, "draws no picture");
-    }
-    if constexpr (std::is_same_v<R, TextBoxRow>) {
-      if (!row.NamedBy.empty() && !labels_.contains(row.NamedBy))
-        Report(name, "is asked by \"" + row.NamedBy + "\", which is no label of the table");
-    }
+    // What only its kind knows of a row, its binding checks.
+    RowProblems ofKind(name, rows_, problems_);
+    BindingFor<R>::Type::Check(row, ofKind);
     if constexpr (kHasTabIndex<R>) CheckTabIndex(row.TabIndex, name);
     if constexpr (kHasBox<R>) {
       const Box box{row.At.Left, row.At.Top, row.At.Left + row.At.Width,
@@ -108,10 +93,10 @@ class Checker {
     if (row.Name.empty()) Report(name, "has no name");
     if (!names_.insert(name).second) Report(name, "is listed twice");
     const auto [kind, added] =
-        kinds_.try_emplace(row.Name, Kinds{row.Index >= 0, typeid(R).name()});
+        kinds_.try_emplace(row.Name, Kinds{row.Index >= 0, RowProblems::KindOf<R>()});
     if (!added && kind->second.array != (row.Index >= 0))
       Report(name, "is both a single control and a member of an array");
-    if (!added && kind->second.type != typeid(R).name())
+    if (!added && kind->second.type != RowProblems::KindOf<R>())
       Report(name, "shares its name with a control of another kind");
   }
 
@@ -158,8 +143,7 @@ class Checker {
   Box form_;
   std::map<std::string, Box> frames_;
   std::set<std::string> names_;
-  std::set<std::string> labels_;
-  std::set<std::string> boxes_;
+  RowProblems::KindsAndNames rows_;
   std::map<std::string, Kinds> kinds_;
   std::map<int, std::string> tabIndexes_;
   std::vector<std::string> problems_;

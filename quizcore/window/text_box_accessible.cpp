@@ -9,7 +9,7 @@
 #include <mutex>
 
 #include "accessible_relations.h"
-#include "form_window.h"
+#include "accessible_tree.h"
 
 namespace quizcore::window {
 namespace {
@@ -149,7 +149,7 @@ QAccessible::UpdateHandler platformUpdate = nullptr;
 
 bool IsBox(const QObject* object) {
   const auto* box = qobject_cast<const QLineEdit*>(object);
-  return box && dynamic_cast<const FormWindow*>(box->window());
+  return box && InControlWindow(*box);
 }
 
 void TellOfSelectionWithFocus(QAccessibleEvent* event) {
@@ -170,7 +170,7 @@ void TellOfSelectionWithFocus(QAccessibleEvent* event) {
 
 QAccessibleInterface* TextBoxFactory(const QString&, QObject* object) {
   auto* box = qobject_cast<QLineEdit*>(object);
-  if (!box || !dynamic_cast<FormWindow*>(box->window())) return nullptr;
+  if (!box || !InControlWindow(*box)) return nullptr;
   return new TextBoxAccessible(box);
 }
 

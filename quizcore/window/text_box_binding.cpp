@@ -2,12 +2,12 @@
 
 #include <QSignalBlocker>
 #include <algorithm>
-#include <stdexcept>
 
 #include "accessible_relations.h"
-#include "bindings.h"
+#include "label_binding.h"
 #include "message_text.h"
 #include "qt_text.h"
+#include "row_problems.h"
 #include "row_styling.h"
 #include "whole_characters.h"
 
@@ -16,6 +16,7 @@ namespace quizcore::window {
 TextBoxBinding::TextBoxBinding(const TextBoxRow& row, QWidget& container, const Delivery& deliver)
     : Binding(RowName(row.Name, row.Index)),
       row_(row),
+      model_(*row.Model),
       edit_(new QLineEdit(&container)),
       deliver_(deliver) {
   Place(*edit_, row_);
@@ -25,41 +26,48 @@ TextBoxBinding::TextBoxBinding(const TextBoxRow& row, QWidget& container, const 
   if (!row_.AccessibleName.empty()) edit_->setAccessibleName(ToQString(row_.AccessibleName));
   // The window's own writes are blocked from coming back as typing.
   QObject::connect(edit_, &QLineEdit::textChanged, edit_,
-                   [model = row_.Model, text = text_](const QString& typed) {
-                     model->Text = ToText(typed);
-                     *text = model->Text;
+                   [&model = model_, text = text_](const QString& typed) {
+                     model.Text = ToText(typed);
+                     *text = model.Text;
                    });
 }
 
-void TextBoxBinding::Link(const Bindings& all) {
+void TextBoxBinding::Check(const TextBoxRow& row, RowProblems& problems) {
+  problems.RequireModel(row);
+  if (!row.NamedBy.empty() && !problems.Lists<LabelRow>(row.NamedBy))
+    problems.Report("is asked by \"" + row.NamedBy + "\", which is no label of the table");
+  for (const std::string& label : row.DescribedBy) {
+    if (!problems.Lists<LabelRow>(label))
+      problems.Report("is described by \"" + label + "\", which is no label of the table");
+  }
+}
+
+void TextBoxBinding::Link(const ControlLookup& all) {
   if (!row_.NamedBy.empty()) {
-    namedBy_ = all.Find<LabelRow>(row_.NamedBy);
-    if (!namedBy_) throw std::logic_error(Name() + " is asked by no label");
-    SetLabelledBy(*edit_, *namedBy_->Widget());
+    namedBy_ = dynamic_cast<const LabelBinding*>(all.Find(row_.NamedBy));
+    if (namedBy_) SetLabelledBy(*edit_, *namedBy_->Widget());
   }
   std::vector<QWidget*> describing;
   for (const std::string& name : row_.DescribedBy) {
-    const LabelBinding* label = all.Find<LabelRow>(name);
-    if (!label) throw std::logic_error(Name() + " is described by no label " + name);
-    describedBy_.push_back(label);
-    describing.push_back(label->Widget());
+    if (const auto* label = dynamic_cast<const LabelBinding*>(all.Find(name))) {
+      describedBy_.push_back(label);
+      describing.push_back(label->Widget());
+    }
   }
   SetDescribedBy(*edit_, describing);
 }
 
-void TextBoxBinding::Show() {
-  if (quizcore::TextBox* model = row_.Model) {
-    if (*text_ != model->Text) {
-      *text_ = model->Text;
-      const QSignalBlocker typedOnly(edit_);
-      edit_->setText(ToQString(model->Text));
-    }
-    if (model->FocusRequested) {
-      model->FocusRequested = false;
-      edit_->setFocus(Qt::OtherFocusReason);
-    }
-    flags_.Show(*edit_, *model);
+void TextBoxBinding::ShowModel() {
+  if (*text_ != model_.Text) {
+    *text_ = model_.Text;
+    const QSignalBlocker typedOnly(edit_);
+    edit_->setText(ToQString(model_.Text));
   }
+  if (model_.FocusRequested) {
+    model_.FocusRequested = false;
+    edit_->setFocus(Qt::OtherFocusReason);
+  }
+  flags_.Show(*edit_, model_);
   NameByLabel();
   DescribeByLabels();
 }
@@ -94,16 +102,5 @@ bool TextBoxBinding::ReadsWith(const LabelBinding& label) const {
 void TextBoxBinding::KeyPress(int keyAscii) {
   if (row_.OnKeyPress) deliver_([&] { row_.OnKeyPress(keyAscii); });
 }
-
-void TextBoxBinding::CheckShown(ShownCheck& check) const {
-  check.Text("Text", edit_->text(), ToQString(row_.Model->Text));
-  CheckFlags(check, *edit_, *row_.Model);
-}
-
-ReaderFacts TextBoxBinding::Reader() const {
-  return {.Kind = "text box", .Role = QAccessible::EditableText};
-}
-
-void TextBoxBinding::Offer(WidgetMeasures& measures) const { measures.TextBox(*edit_); }
 
 }  // namespace quizcore::window

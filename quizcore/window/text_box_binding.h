@@ -21,27 +21,28 @@ class TextBoxBinding final : public Binding {
  public:
   TextBoxBinding(const TextBoxRow& row, QWidget& container, const Delivery& deliver);
 
+  // Bound to its model, and asked and described by labels of the table.
+  static void Check(const TextBoxRow& row, RowProblems& problems);
+
   QWidget* Widget() const override { return edit_; }
   QLineEdit& Edit() const { return *edit_; }
+  const quizcore::TextBox& Model() const { return model_; }
 
-  void Link(const Bindings& all) override;
-  void Show() override;
+  void Link(const ControlLookup& all) override;
+  void ShowModel() override;
   std::optional<int> TabStop() const override { return row_.TabIndex; }
   void KeyPress(int keyAscii) override;
-  QString Shown() const override { return edit_->text(); }
-  void CheckShown(ShownCheck& check) const override;
-  ReaderFacts Reader() const override;
 
   // Whether a screen reader reads `label` with the box: it names or
   // describes it.
   bool ReadsWith(const LabelBinding& label) const;
-  void Offer(WidgetMeasures& measures) const override;
 
  private:
   void NameByLabel();
   void DescribeByLabels();
 
   TextBoxRow row_;
+  quizcore::TextBox& model_;
   QLineEdit* edit_;
   Delivery deliver_;
   // The text last shown or typed, so that an unchanged box costs nothing to

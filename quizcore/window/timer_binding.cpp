@@ -1,18 +1,14 @@
 #include "timer_binding.h"
 
+#include "row_problems.h"
 #include "row_styling.h"
 
 namespace quizcore::window {
-namespace {
-
-// Interval 1 means "as soon as the window is idle".
-int QtInterval(const quizcore::Timer& model) { return model.Interval <= 1 ? 0 : model.Interval; }
-
-}  // namespace
 
 TimerBinding::TimerBinding(const TimerRow& row, QWidget& container, const Delivery& deliver)
     : Binding(RowName(row.Name, row.Index)),
       row_(row),
+      model_(*row.Model),
       timer_(new QTimer(&container)),
       deliver_(deliver) {
   timer_->setObjectName(ObjectName(row_.Name, row_.Index));
@@ -28,19 +24,13 @@ void TimerBinding::Tick() {
   if (timer_->isActive() && row_.OnTimer) deliver_(row_.OnTimer);
 }
 
-void TimerBinding::Show() {
-  const quizcore::Timer& model = *row_.Model;
-  if (!model.Enabled) {
-    timer_->stop();
-  } else if (!timer_->isActive() || timer_->interval() != QtInterval(model)) {
-    timer_->start(QtInterval(model));
-  }
-}
+void TimerBinding::Check(const TimerRow& row, RowProblems& problems) { problems.RequireModel(row); }
 
-void TimerBinding::CheckShown(ShownCheck& check) const {
-  check.Flag("Enabled", timer_->isActive(), row_.Model->Enabled);
-  if (timer_->isActive() && row_.Model->Enabled) {
-    check.Number("Interval", timer_->interval(), QtInterval(*row_.Model));
+void TimerBinding::ShowModel() {
+  if (!model_.Enabled) {
+    timer_->stop();
+  } else if (!timer_->isActive() || timer_->interval() != QtInterval(model_)) {
+    timer_->start(QtInterval(model_));
   }
 }
 

@@ -12,18 +12,27 @@ class TimerBinding final : public Binding {
  public:
   TimerBinding(const TimerRow& row, QWidget& container, const Delivery& deliver);
 
+  // Bound to its model.
+  static void Check(const TimerRow& row, RowProblems& problems);
+
   QWidget* Widget() const override { return nullptr; }
   QTimer& Timer() const { return *timer_; }
-  const quizcore::Timer& Model() const { return *row_.Model; }
+  const quizcore::Timer& Model() const { return model_; }
+
+  // The interval the timer runs at for the model's: Interval 1 means "as
+  // soon as the window is idle".
+  static int QtInterval(const quizcore::Timer& model) {
+    return model.Interval <= 1 ? 0 : model.Interval;
+  }
 
   // Runs the handler exactly as a tick does, while the timer runs.
   void Tick();
 
-  void Show() override;
-  void CheckShown(ShownCheck& check) const override;
+  void ShowModel() override;
 
  private:
   TimerRow row_;
+  const quizcore::Timer& model_;
   QTimer* timer_;
   Delivery deliver_;
 };

@@ -40,10 +40,10 @@ struct Font {
 // Colours are the toolkit's defaults unless a row names a system colour.
 enum class SystemColor { Default, WindowText, HighlightText };
 
-// What a one-line label shows of a caption wider than its box.
+// How a label shows a caption wider than its box.
 enum class OverflowPolicy {
-  ClipEnd,  // the beginning, cut at the right edge
-  ShowEnd,  // the newest characters at the end, after an ellipsis
+  WrapAndCondense,  // in lines broken at blanks, its font condensed to fit the box
+  ShowEnd,          // one line: the newest characters at the end, after an ellipsis
 };
 
 // A control's box in twips, relative to its container's client area.
@@ -69,7 +69,7 @@ struct LabelRow {
   int TabIndex = -1;
   std::optional<Font> TextFont{};  // the form's default font when unset
   SystemColor ForeColor = SystemColor::Default;
-  OverflowPolicy Overflow = OverflowPolicy::ClipEnd;
+  OverflowPolicy Overflow = OverflowPolicy::WrapAndCondense;
   quizcore::Label* Model = nullptr;
   // A text box ("Text1") whose text answers the caption letter for letter: the
   // label then shows one line of its caption from the letter above the first

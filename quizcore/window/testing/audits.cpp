@@ -17,8 +17,11 @@
 #include "accessible_tree.h"
 #include "bindings.h"
 #include "caption_label.h"
+#include "kind_visit.h"
 #include "qt_text.h"
+#include "reader_facts.h"
 #include "twips.h"
+#include "widget_measures.h"
 #include "window_checks.h"
 
 namespace quizcore::window::testing {
@@ -302,10 +305,11 @@ std::vector<std::string> AccessibilityProblems(FormWindow& window) {
   if (!root) return {"the window has no accessible interface"};
   std::map<const QObject*, QAccessibleInterface*> reached;
   Walk(root, reached);
-  for (const Binding* control : window.Controls().All()) {
+  for (const Bindings::Kind& kind : window.Controls().Kinds()) {
+    const Binding* control = &AsBinding(kind);
     const QWidget* widget = control->Widget();
     if (!widget) continue;
-    const ReaderFacts facts = control->Reader();
+    const ReaderFacts facts = ReaderFactsOf(kind);
     const auto found = reached.find(widget);
     if (found != reached.end()) {
       CheckRead(*control, facts, *found->second, window, problems);
@@ -320,9 +324,9 @@ std::vector<std::string> AccessibilityProblems(FormWindow& window) {
 std::vector<std::string> FitProblems(const FormWindow& window) {
   std::vector<std::string> problems;
   Fits fits(problems);
-  for (const Binding* control : window.Controls().All()) {
-    const QWidget* widget = control->Widget();
-    if (widget && widget->isVisibleTo(&window)) control->Offer(fits);
+  for (const Bindings::Kind& control : window.Controls().Kinds()) {
+    const QWidget* widget = AsBinding(control).Widget();
+    if (widget && widget->isVisibleTo(&window)) Offer(control, fits);
   }
   return problems;
 }
@@ -361,7 +365,7 @@ std::vector<std::string> PlacementProblems(const Table& table, const FormWindow&
     if (widget->parentWidget() != container) {
       problems.push_back(name + ": not in its container");
     }
-    window.Controls().Find(name)->Offer(pictures);
+    Offer(*window.Controls().FindKind(name), pictures);
   }
   return problems;
 }

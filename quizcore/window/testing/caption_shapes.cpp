@@ -2,10 +2,10 @@
 
 #include <QFont>
 
-#include "binding.h"
 #include "bindings.h"
 #include "caption_label.h"
 #include "qt_text.h"
+#include "widget_measures.h"
 
 namespace quizcore::window::testing {
 namespace {
@@ -40,7 +40,7 @@ class Shapes : public WidgetMeasures {
 std::vector<CaptionShape> CaptionShapes(const FormWindow& window) {
   std::vector<CaptionShape> shapes;
   Shapes measure(shapes);
-  for (const Binding* control : window.Controls().All()) control->Offer(measure);
+  for (const Bindings::Kind& control : window.Controls().Kinds()) Offer(control, measure);
   return shapes;
 }
 

@@ -6,6 +6,9 @@
 #include "audits.h"
 #include "bindings.h"
 #include "caption_label.h"
+#include "kind_visit.h"
+#include "model_shown.h"
+#include "shown_texts.h"
 
 namespace quizcore::window::testing {
 namespace {
@@ -74,9 +77,9 @@ std::string Quoted(const QString& text) {
 
 std::vector<std::string> ModelShownProblems(const FormWindow& window) {
   std::vector<std::string> problems;
-  for (const Binding* control : window.Controls().All()) {
-    Differences differences(problems, control->Name());
-    control->CheckShown(differences);
+  for (const Bindings::Kind& control : window.Controls().Kinds()) {
+    Differences differences(problems, AsBinding(control).Name());
+    CheckShown(control, differences);
   }
   return problems;
 }
@@ -95,10 +98,10 @@ std::vector<std::string> NotANumberShown(const FormWindow& window) {
   std::vector<std::string> found;
   if (ReadsNotANumber(window.windowTitle()))
     found.push_back("the title " + Quoted(window.windowTitle()));
-  for (const Binding* control : window.Controls().All()) {
-    for (const QString& text : control->Texts()) {
+  for (const Bindings::Kind& control : window.Controls().Kinds()) {
+    for (const QString& text : TextsOnScreen(control)) {
       if (ReadsNotANumber(text)) {
-        found.push_back(control->Name() + " reads " + Quoted(text));
+        found.push_back(AsBinding(control).Name() + " reads " + Quoted(text));
         break;
       }
     }

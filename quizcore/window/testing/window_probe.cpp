@@ -9,7 +9,9 @@
 #include <algorithm>
 
 #include "bindings.h"
+#include "caption_label.h"
 #include "qt_text.h"
+#include "shown_texts.h"
 #include "twips.h"
 
 namespace quizcore::window::testing {
@@ -17,15 +19,18 @@ namespace quizcore::window::testing {
 QString QtText(const std::u32string& text) { return ToQString(text); }
 
 QString Shown(const FormWindow& window, const std::string& name, int index) {
-  const Binding* control = window.Controls().Find(RowName(name, index));
-  return control ? control->Shown() : QString();
+  const Bindings::Kind* control = window.Controls().FindKind(RowName(name, index));
+  return control ? TextShown(*control) : QString();
 }
 
 DrawnSpan SpanDrawn(const QLabel& label, qsizetype from, qsizetype length) {
   const QString text = label.text();
   const qsizetype lineStart = text.lastIndexOf(QChar::LineSeparator, from) + 1;
+  const qsizetype lineEnd = text.indexOf(QChar::LineSeparator, from);
   const QFontMetricsF metrics(label.font(), &label);
-  const double left = label.mapTo(label.window(), label.contentsRect().topLeft()).x();
+  const double lineWidth =
+      metrics.horizontalAdvance(text.mid(lineStart, lineEnd < 0 ? -1 : lineEnd - lineStart));
+  const double left = label.mapTo(label.window(), QPoint(0, 0)).x() + LineLeft(label, lineWidth);
   return {left + metrics.horizontalAdvance(text.mid(lineStart, from - lineStart)),
           left + metrics.horizontalAdvance(text.mid(lineStart, from + length - lineStart))};
 }

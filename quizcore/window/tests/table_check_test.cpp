@@ -149,6 +149,11 @@ TEST(TableCheck, NamesTheRowOfEachFault) {
        "Label1 has a fixed caption and a model: the model owns a caption that changes"},
       {"a box asked by no label", [&](auto& rows, auto&) { box(rows).NamedBy = "Label7"; },
        "Text1(0) is asked by \"Label7\", which is no label of the table"},
+      {"a box described by no label",
+       [&](auto& rows, auto&) {
+         box(rows).DescribedBy = {"Label1", "Check1"};
+       },
+       "Text1(0) is described by \"Check1\", which is no label of the table"},
       {"a label following no text box",
        [](auto& rows, auto&) { std::get<LabelRow>(rows[4]).ScrollsWith = "Text1"; },
        "Label2 follows \"Text1\", which is no text box of the table"},
