@@ -11,6 +11,7 @@
 #include "bindings.h"
 #include "qt_text.h"
 #include "twips.h"
+#include "typed_key.h"
 
 namespace quizcore::window::testing {
 
@@ -91,11 +92,9 @@ QString FocusedName() {
 
 void TypeText(QWidget& widget, const QString& text) {
   for (const QChar character : text) {
-    const int key = character.toUpper().unicode();
-    QTest::sendKeyEvent(QTest::Press, &widget, static_cast<Qt::Key>(key), QString(character),
-                        Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, &widget, static_cast<Qt::Key>(key), QString(character),
-                        Qt::NoModifier);
+    const TypedKey typed = KeyTyping(character);
+    QTest::sendKeyEvent(QTest::Press, &widget, typed.Key, QString(character), typed.Modifiers);
+    QTest::sendKeyEvent(QTest::Release, &widget, typed.Key, QString(character), typed.Modifiers);
   }
 }
 
