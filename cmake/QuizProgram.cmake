@@ -9,8 +9,34 @@
 # against. main() and window.h are made from the layer's templates.
 find_program(QUIZ_RSVG_CONVERT rsvg-convert REQUIRED)
 
+# quiz_check_program_names(<name>)
+# The names the build relies on and no compiler would explain: the project
+# adds each program by its folder and links its tests and packaging to the
+# target of that name, and the main(), window.h and tests it makes name the
+# program's Form1 <name>::Form1, so form.h declares it in namespace <name>.
+# Read when the build is configured, as a new program is added.
+function(quiz_check_program_names name)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  if(NOT name STREQUAL folder)
+    message(FATAL_ERROR "quiz_add_program(${name}) is called in the folder ${folder}: a program "
+                        "is named as its folder, quiz_add_program(${folder} ...)")
+  endif()
+  set(header ${CMAKE_CURRENT_SOURCE_DIR}/form.h)
+  if(NOT EXISTS ${header})
+    message(FATAL_ERROR "${name} has no form.h: the window.h made for it includes form.h for "
+                        "${name}::Form1")
+  endif()
+  file(STRINGS ${header} declared REGEX "^namespace ${name}( |$)")
+  if(NOT declared)
+    message(FATAL_ERROR "${name}/form.h declares no \"namespace ${name} {\": the main(), "
+                        "window.h and tests the build makes for ${name} name its Form1 "
+                        "${name}::Form1, so its namespace is its folder's name")
+  endif()
+endfunction()
+
 function(quiz_add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "OUTPUT_NAME" "FORM;BENCH")
+  quiz_check_program_names(${name})
   add_library(${name}_form STATIC ${ARG_FORM})
   add_library(${name}::form ALIAS ${name}_form)
   target_link_libraries(${name}_form PUBLIC quizcore::quizcore)
