@@ -9,8 +9,34 @@
 # against. main() and window.h are made from the layer's templates.
 find_program(QUIZ_RSVG_CONVERT rsvg-convert REQUIRED)
 
+# quiz_check_program_names(<name>)
+# The names the build relies on and no compiler would explain: the project
+# adds each program by its folder and links its tests and packaging to the
+# target of that name, and the main(), window.h and tests it makes name the
+# program's Form1 <name>::Form1, so form.h declares it in namespace <name>.
+# Read when the build is configured, as a new program is added.
+function(quiz_check_program_names name)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  if(NOT name STREQUAL folder)
+    message(FATAL_ERROR "quiz_add_program(${name}) is called in the folder ${folder}: a program "
+                        "is named as its folder, quiz_add_program(${folder} ...)")
+  endif()
+  set(header ${CMAKE_CURRENT_SOURCE_DIR}/form.h)
+  if(NOT EXISTS ${header})
+    message(FATAL_ERROR "${name} has no form.h: the window.h made for it includes form.h for "
+                        "${name}::Form1")
+  endif()
+  file(STRINGS ${header} declared REGEX "^namespace ${name}( |$)")
+  if(NOT declared)
+    message(FATAL_ERROR "${name}/form.h declares no \"namespace ${name} {\": the main(), "
+                        "window.h and tests the build makes for ${name} name its Form1 "
+                        "${name}::Form1, so its namespace is its folder's name")
+  endif()
+endfunction()
+
 function(quiz_add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "OUTPUT_NAME" "FORM;BENCH")
+  quiz_check_program_names(${name})
   add_library(${name}_form STATIC ${ARG_FORM})
   add_library(${name}::form ALIAS ${name}_form)
   target_link_libraries(${name}_form PUBLIC quizcore::quizcore)
@@ -77,7 +103,7 @@ function(quiz_add_program_tests name)
   gtest_discover_tests(${name}_form_tests)
 
   add_executable(${name}_window_tests ${ARG_WINDOW})
-  target_link_libraries(${name}_window_tests PRIVATE ${name}::window quizcore::window_testing)
+  target_link_libraries(${name}_window_tests PRIVATE ${name}::window quizcore::window_test_main)
   gtest_discover_tests(${name}_window_tests DISCOVERY_TIMEOUT 30)
 
   quiz_add_window_audits(${name})
@@ -123,7 +149,7 @@ function(quiz_add_monkey_test name)
   set(made ${CMAKE_CURRENT_BINARY_DIR}/generated/${name}_monkey.cpp)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/program_monkey.cpp.in ${made} @ONLY)
   add_executable(${name}_monkey ${made})
-  target_link_libraries(${name}_monkey PRIVATE ${name}::window quizcore::window_testing)
+  target_link_libraries(${name}_monkey PRIVATE ${name}::window quizcore::window_test_main)
   add_test(NAME ${name}_monkey COMMAND ${name}_monkey)
   set_tests_properties(${name}_monkey PROPERTIES TIMEOUT 300)
 endfunction()
@@ -137,14 +163,14 @@ set(QUIZ_AUDIT_SCALES 1 1.5 2)
 # QUIZ_AUDIT_SCALES, that every caption fits and the layout holds.
 # quiz_add_program_tests calls it.
 function(quiz_add_window_audits name)
-  if(TARGET ${name}_audits OR NOT TARGET quizcore_window_audits)
+  if(TARGET ${name}_audits OR NOT TARGET quizcore::window_testing)
     return()
   endif()
   set(QUIZ_PROGRAM ${name})
   set(made ${CMAKE_CURRENT_BINARY_DIR}/generated/audits.cpp)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/program_audits.cpp.in ${made} @ONLY)
   add_executable(${name}_audits ${made})
-  target_link_libraries(${name}_audits PRIVATE ${name}::window quizcore::window_audits)
+  target_link_libraries(${name}_audits PRIVATE ${name}::window quizcore::window_testing)
 
   add_test(NAME ${name}_audit_screen_reader
            COMMAND ${name}_audits --gtest_filter=*ScreenReaders*)

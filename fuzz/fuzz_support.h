@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "decimal_separator_scope.h"
 #include "values.h"
 
 namespace quizfuzz {
@@ -136,20 +137,6 @@ class Input {
   std::size_t at_ = 0;
 };
 
-// Sets the separator for one scope and puts the old one back.
-class SeparatorScope {
- public:
-  explicit SeparatorScope(char32_t separator) : saved_(quizcore::DecimalSeparator()) {
-    quizcore::SetDecimalSeparator(separator);
-  }
-  ~SeparatorScope() { quizcore::SetDecimalSeparator(saved_); }
-  SeparatorScope(const SeparatorScope&) = delete;
-  SeparatorScope& operator=(const SeparatorScope&) = delete;
-
- private:
-  char32_t saved_;
-};
-
 // A number in the one form std::from_chars reads ("-12.5e-3"), read
 // independently of the code under test: too large gives an infinity of its
 // sign, too small 0. strtod only tells which of the two an out-of-range
@@ -208,7 +195,7 @@ inline void CheckWrittenNumber(const std::u32string& text, double number, const 
   };
   if (!std::isfinite(number)) {
     for (char32_t separator : {U',', U'.'}) {
-      SeparatorScope scope(separator);
+      const quizcore::testing::DecimalSeparatorScope scope(separator);
       FUZZ_REQUIRE(!quizcore::TextToNumber(text), detail());
     }
     return;
@@ -253,7 +240,7 @@ inline void CheckWrittenNumber(const std::u32string& text, double number, const 
       first_significant == std::u32string::npos || mantissa.size() - first_significant <= 15,
       detail());
 
-  SeparatorScope scope(form.point);
+  const quizcore::testing::DecimalSeparatorScope scope(form.point);
   const std::optional<double> read = quizcore::TextToNumber(text);
   if (FifteenDigitsOverflow(number)) {
     FUZZ_REQUIRE(!read, detail());

@@ -139,9 +139,8 @@ void PrepareApplication() {
 }
 
 int RunProgram(int& argc, char** argv, const ProgramIdentity& identity, const Table& table) {
-#ifndef NDEBUG
+  // Cheap next to building the window, so every build stops on a faulty table.
   CheckTable(table);
-#endif
   StartWatch watch(identity.Name);
   QApplication application(argc, argv);
   watch.Done();

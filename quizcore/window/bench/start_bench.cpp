@@ -1,6 +1,6 @@
 // The steps of a program's start that are the layer's own: Qt's Russian
 // texts, a caption fitted to its box (with room, too wide, spaced over
-// columns) and a whole window built from a table of many labels.
+// columns), and a table of many labels checked and built into a window.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -13,6 +13,7 @@
 #include "caption_fit.h"
 #include "fonts.h"
 #include "form_window.h"
+#include "table_check.h"
 
 namespace quizcore::window {
 namespace {
@@ -45,18 +46,33 @@ BENCHMARK_CAPTURE(FitCaptionStep, three_lines,
                           U"нуклеотидов ДНК. Найдите количество других нуклеотидов.",
                           300, 60});
 
-// A window of `labels` labels with short captions, as the programs' windows
-// have: each is fitted once.
-void BuildWindowStep(benchmark::State& state) {
-  const int labels = static_cast<int>(state.range(0));
+// A table of `labels` labels with short captions, as the programs' windows
+// have.
+Table LabelsTable(int labels) {
   Table table{.Window = {.Caption = U"Проба", .ClientWidth = 9000, .ClientHeight = 9000}};
   for (int i = 0; i < labels; ++i) {
     table.Controls.push_back(
         LabelRow{.Name = "Label1",
                  .Index = i,
                  .At = {.Left = 120, .Top = 120 + 200 * i, .Width = 3000, .Height = 195},
-                 .Caption = U"Количество гуанина= " + std::u32string(1, U'0' + i % 10)});
+                 .Caption = U"Количество гуанина= " + std::u32string(1, U'0' + i % 10),
+                 .TabIndex = i});
   }
+  return table;
+}
+
+// Every program checks its table before it builds its window.
+void CheckTableStep(benchmark::State& state) {
+  const Table table = LabelsTable(static_cast<int>(state.range(0)));
+  if (const auto problems = TableProblems(table); !problems.empty())
+    state.SkipWithError(problems.front().c_str());
+  for (auto _ : state) benchmark::DoNotOptimize(TableProblems(table));
+}
+BENCHMARK(CheckTableStep)->Arg(10)->Arg(40);
+
+// Each label is fitted once.
+void BuildWindowStep(benchmark::State& state) {
+  const Table table = LabelsTable(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     FormWindow window(table);
     benchmark::DoNotOptimize(window.Widget("Label1", 0));

@@ -20,8 +20,9 @@ struct ProgramIdentity {
 // texts in Russian. Call once, after the QApplication exists.
 void PrepareApplication();
 
-// Shows the window and runs until it is closed; gives the exit status. A
-// debug build first checks the table and stops at its first fault.
+// Shows the window and runs until it is closed; gives the exit status. First
+// checks the table, and throws std::logic_error listing its problems if it
+// has any.
 int RunProgram(int& argc, char** argv, const ProgramIdentity& identity, const Table& table);
 
 // A program's main: its Form1 lives as long as its window.

@@ -11,27 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "decimal_separator_scope.h"
 #include "form_window.h"
 #include "program_window.h"
 #include "table_check.h"
-#include "values.h"
 #include "window_probe.h"
 
 namespace quizcore::window::testing {
-
-// Sets the decimal separator while it lives and puts the previous one back.
-class DecimalSeparatorScope {
- public:
-  explicit DecimalSeparatorScope(char32_t separator) : previous_(quizcore::DecimalSeparator()) {
-    quizcore::SetDecimalSeparator(separator);
-  }
-  ~DecimalSeparatorScope() { quizcore::SetDecimalSeparator(previous_); }
-  DecimalSeparatorScope(const DecimalSeparatorScope&) = delete;
-  DecimalSeparatorScope& operator=(const DecimalSeparatorScope&) = delete;
-
- private:
-  char32_t previous_;
-};
 
 // `WindowTable(Form1&)` is found in the program's namespace.
 template <typename Form1>
@@ -97,7 +83,7 @@ class FormWindowTest : public ::testing::Test, public ProgramWindow<Form1> {
     for (int i = 0; i < times; ++i) window_->Tick(timer);
   }
 
-  DecimalSeparatorScope separator_{U','};
+  quizcore::testing::DecimalSeparatorScope separator_{U','};
 };
 
 }  // namespace quizcore::window::testing

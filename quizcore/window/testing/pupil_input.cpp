@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include "typed_key.h"
+
 namespace quizcore::window::testing {
 namespace {
 
@@ -22,10 +24,8 @@ void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers, con
 }
 
 void TypeCharacter(QWidget& window, QChar character) {
-  const QChar upper = character.toUpper();
-  const bool shifted = character.isLetter() && character == upper && character.toLower() != upper;
-  PressKey(window, static_cast<Qt::Key>(upper.unicode()),
-           shifted ? Qt::ShiftModifier : Qt::NoModifier, QString(character));
+  const TypedKey typed = KeyTyping(character);
+  PressKey(window, typed.Key, typed.Modifiers, QString(character));
 }
 
 void ClickAt(QWidget& window, QPoint point) {

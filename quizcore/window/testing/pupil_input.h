@@ -13,7 +13,7 @@ namespace quizcore::window::testing {
 void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
               const QString& text = QString());
 
-// The character typed on its key, Shift held for a capital letter.
+// The character typed on its key, with Shift where its keyboard needs it.
 void TypeCharacter(QWidget& window, QChar character);
 
 // A left click at a point of the window's client area.

@@ -13,6 +13,7 @@
 #include "qt_text.h"
 #include "shown_texts.h"
 #include "twips.h"
+#include "typed_key.h"
 
 namespace quizcore::window::testing {
 
@@ -96,11 +97,9 @@ QString FocusedName() {
 
 void TypeText(QWidget& widget, const QString& text) {
   for (const QChar character : text) {
-    const int key = character.toUpper().unicode();
-    QTest::sendKeyEvent(QTest::Press, &widget, static_cast<Qt::Key>(key), QString(character),
-                        Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, &widget, static_cast<Qt::Key>(key), QString(character),
-                        Qt::NoModifier);
+    const TypedKey typed = KeyTyping(character);
+    QTest::sendKeyEvent(QTest::Press, &widget, typed.Key, QString(character), typed.Modifiers);
+    QTest::sendKeyEvent(QTest::Release, &widget, typed.Key, QString(character), typed.Modifiers);
   }
 }
 

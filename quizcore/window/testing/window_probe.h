@@ -93,8 +93,9 @@ std::vector<QString> TabCycle(FormWindow& window, bool forward = true);
 // The cycle `forward` as Shift+Tab walks it from the same control.
 std::vector<QString> ReversedCycle(const std::vector<QString>& forward);
 
-// Types each character as a key press and release carrying that text, as a
-// keyboard with a matching layout does (QTest's own typing knows only ASCII).
+// Types each character as a key press and release carrying that text, Shift
+// held where its keyboard needs it, as a keyboard with a matching layout does
+// (QTest's own typing knows only ASCII).
 void TypeText(QWidget& widget, const QString& text);
 
 }  // namespace quizcore::window::testing
