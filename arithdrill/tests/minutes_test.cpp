@@ -23,7 +23,7 @@
 namespace arithdrill {
 namespace {
 
-using namespace quizcore::window::testing;
+using namespace quizcore::window::checks;
 
 const QString kRefusal = QStringLiteral("Введите число минут, например 5.");
 
@@ -61,12 +61,12 @@ const std::map<std::string, Outcome>& Expected() {
 }
 
 std::vector<TypedNumber> Cases() {
-  std::vector<TypedNumber> cases = quizcore::window::testing::StrangeNumberTexts();
+  std::vector<TypedNumber> cases = quizcore::window::checks::StrangeNumberTexts();
   cases.push_back({"largest the clock counts", QStringLiteral("999999999999999")});
   return cases;
 }
 
-class MinutesWindow : public quizcore::window::testing::FormWindowTest<Form1> {
+class MinutesWindow : public quizcore::window::checks::FormWindowTest<Form1> {
  protected:
   void SetUp() override {
     quizcore::SetUniformSource([] { return 0.5f; });  // every example is 5 X 5
@@ -84,7 +84,7 @@ class MinutesWindow : public quizcore::window::testing::FormWindowTest<Form1> {
   }
 
   void Timed(const std::string& step, const std::function<void()>& act) {
-    quizcore::window::testing::ExpectInTime(*handlers_, step, act);
+    quizcore::window::checks::ExpectInTime(*handlers_, step, act);
   }
 
   void Ticks(int count) {
@@ -103,16 +103,16 @@ TEST_F(MinutesWindow, EveryStrangeTextIsRefusedOrMakesADrillThatEnds) {
     ASSERT_NE(expected, Expected().end()) << "no outcome for " << typed.Name;
     const Outcome& outcome = expected->second;
     Reopen();
-    Timed("paste", [&] { quizcore::window::testing::PasteInto(*Get("Text2"), typed.Text); });
+    Timed("paste", [&] { quizcore::window::checks::PasteInto(*Get("Text2"), typed.Text); });
     ASSERT_EQ(Shown("Text2"), typed.Text);
     Timed("Начать", [&] { Click("Command1"); });
-    EXPECT_EQ(quizcore::window::testing::ModelShownProblems(*window_), std::vector<std::string>{});
+    EXPECT_EQ(quizcore::window::checks::ModelShownProblems(*window_), std::vector<std::string>{});
 
     switch (outcome.kind) {
       case Kind::Refused:
         EXPECT_FALSE(Running());
         EXPECT_EQ(Shown("Label8"), kRefusal);
-        EXPECT_EQ(quizcore::window::testing::FocusedName(), "Text2");
+        EXPECT_EQ(quizcore::window::checks::FocusedName(), "Text2");
         EXPECT_FALSE(Get("Label7")->isVisible());
         break;
       case Kind::RunsOut:

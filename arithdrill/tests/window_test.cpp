@@ -29,7 +29,7 @@
 namespace arithdrill {
 namespace {
 
-using namespace quizcore::window::testing;
+using namespace quizcore::window::checks;
 using Chain = std::vector<QString>;
 
 const QString kRefusal = QStringLiteral("Введите число минут, например 5.");

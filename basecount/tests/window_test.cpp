@@ -27,7 +27,7 @@
 namespace basecount {
 namespace {
 
-using namespace quizcore::window::testing;
+using namespace quizcore::window::checks;
 using Chain = std::vector<QString>;
 
 const QString kMiddle = QStringLiteral(" нуклеотидов, что состовляет ");
@@ -61,7 +61,7 @@ const std::vector<ExpectedControl>& Opening() {
 }
 
 class CountWindow
-    : public quizcore::testing::SuppliedDrawTest<quizcore::window::testing::FormWindowTest<Form1>> {
+    : public quizcore::testing::SuppliedDrawTest<quizcore::window::checks::FormWindowTest<Form1>> {
  protected:
   void SetUp() override {
     SupplyProblem(uniforms_, 1, 123, 2000);
@@ -110,14 +110,14 @@ TEST_F(CountWindow, ControlsStandAsLaidOutAndStayWhenTheWindowIsResized) {
   EXPECT_NE(window_->minimumSize(), window_->maximumSize());
   EXPECT_TRUE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
-  quizcore::window::testing::ExpectControls(*window_, Opening());
+  quizcore::window::checks::ExpectControls(*window_, Opening());
 
   for (const QSize size : {QSize(900, 700), QSize(200, 120), QSize(364, 242)}) {
     SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
     window_->resize(size);
     QApplication::processEvents();
     EXPECT_EQ(window_->size(), size);
-    quizcore::window::testing::ExpectControls(*window_, Opening());
+    quizcore::window::checks::ExpectControls(*window_, Opening());
   }
   // The hidden boxes lie below the client area, which ends at 3630 twips.
   for (const char* hidden : {"Text4", "Text5"}) {

@@ -19,7 +19,7 @@
 namespace dna_builder {
 namespace {
 
-using namespace quizcore::window::testing;
+using namespace quizcore::window::checks;
 
 class DnaWindow : public FormWindowTest<Form1> {};
 

@@ -28,7 +28,7 @@
 namespace formulatest {
 namespace {
 
-using namespace quizcore::window::testing;
+using namespace quizcore::window::checks;
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
 
@@ -42,7 +42,7 @@ QString Kept(const QString& pasted) {
   return kept;
 }
 
-class LongPaste : public quizcore::window::testing::FormWindowTest<Form1> {
+class LongPaste : public quizcore::window::checks::FormWindowTest<Form1> {
  protected:
   void SetUp() override {
     Open();

@@ -27,7 +27,7 @@
 namespace formulatest {
 namespace {
 
-using namespace quizcore::window::testing;
+using namespace quizcore::window::checks;
 
 // Every control as it stands when the window opens. In the questions \u0430
 // is the Cyrillic а; every other a and every b is Latin.

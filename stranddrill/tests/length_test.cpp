@@ -25,7 +25,7 @@
 namespace stranddrill {
 namespace {
 
-using namespace quizcore::window::testing;
+using namespace quizcore::window::checks;
 
 const QString kRefusal = QStringLiteral("Введите размер цепи от 1 до 10000.");
 constexpr int kRefused = -1;
@@ -80,7 +80,7 @@ class LengthWindow : public FormWindowTest<Form1> {
   }
 
   void Timed(const std::string& step, const std::function<void()>& act) {
-    quizcore::window::testing::ExpectInTime(*handlers_, step, act);
+    quizcore::window::checks::ExpectInTime(*handlers_, step, act);
   }
 
   std::unique_ptr<HandlerClock> handlers_;

@@ -28,7 +28,7 @@
 namespace stranddrill {
 namespace {
 
-using namespace quizcore::window::testing;
+using namespace quizcore::window::checks;
 
 const QString kRefusal = QStringLiteral("Введите размер цепи от 1 до 10000.");
 
@@ -42,7 +42,7 @@ bool Eventually(Condition condition) {
 }
 
 class DrillWindow
-    : public quizcore::testing::SuppliedDrawTest<quizcore::window::testing::FormWindowTest<Form1>> {
+    : public quizcore::testing::SuppliedDrawTest<quizcore::window::checks::FormWindowTest<Form1>> {
  protected:
   // The timer's first tick draws kStrand as soon as the window is idle.
   void SetUp() override {
@@ -81,7 +81,7 @@ TEST_F(DrillWindow, ControlsStandAsLaidOutInTheDefaultFont) {
   EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
   EXPECT_FALSE(window_->windowFlags() &
                (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
-  quizcore::window::testing::ExpectControls(*window_, Opening());
+  quizcore::window::checks::ExpectControls(*window_, Opening());
   for (const ExpectedControl& row : Opening()) {
     SCOPED_TRACE(row.Name);
     const QFont font = Get(row.Name)->font();

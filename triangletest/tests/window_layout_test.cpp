@@ -23,7 +23,7 @@
 namespace triangletest {
 namespace {
 
-using namespace quizcore::window::testing;
+using namespace quizcore::window::checks;
 
 constexpr int kTwipsPerPixel = 15;
 
@@ -128,7 +128,7 @@ QString InstalledFamily(const QFont& font) {
   return QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0);
 }
 
-class TriangleWindowLayout : public quizcore::window::testing::FormWindowTest<Form1> {
+class TriangleWindowLayout : public quizcore::window::checks::FormWindowTest<Form1> {
  protected:
   QRect PixelBox(const std::string& name, int index = -1) { return Get(name, index)->geometry(); }
 
@@ -153,7 +153,7 @@ TEST_F(TriangleWindowLayout, FixedWindowWithItsTitle) {
 }
 
 TEST_F(TriangleWindowLayout, EveryControlShowsItsCaption) {
-  quizcore::window::testing::ExpectShown(*window_, kControls);
+  quizcore::window::checks::ExpectShown(*window_, kControls);
 }
 
 TEST_F(TriangleWindowLayout, TitleRunsItsBlanksInPalatinoAndTheRestInTheDefaultFont) {

@@ -44,7 +44,7 @@ std::optional<std::pair<int, int>> RunNear(const ShownPicture& p, int y, int x) 
   return std::nullopt;
 }
 
-class TrianglePictureOnScreen : public quizcore::window::testing::FormWindowTest<Form1> {
+class TrianglePictureOnScreen : public quizcore::window::checks::FormWindowTest<Form1> {
  protected:
   void SetUp() override {
     FormWindowTest::SetUp();

@@ -18,13 +18,13 @@
 namespace triangletest {
 namespace {
 
-using namespace quizcore::window::testing;
+using namespace quizcore::window::checks;
 
 using Answers = std::array<QString, 15>;
 const Answers kRight = {"45", "1", "1.5", "3",   "2", "0.5", "3", "3",
                         "3",  "3", "2",   "0.5", "3", "3",   "3"};
 
-class TriangleWindowUse : public quizcore::window::testing::FormWindowTest<Form1> {
+class TriangleWindowUse : public quizcore::window::checks::FormWindowTest<Form1> {
  protected:
   void TypeAnswers(const Answers& answers) {
     for (int box = 0; box < 15; ++box) {

@@ -29,7 +29,7 @@
 namespace truthtable {
 namespace {
 
-using namespace quizcore::window::testing;
+using namespace quizcore::window::checks;
 
 // The header as stored: Latin A, B, C in the first three heads and in "(НЕ A)"
 // of the first formula, Cyrillic letters everywhere else.
@@ -110,7 +110,7 @@ std::string NameOf(const std::string& name, int index) {
   return index < 0 ? name : name + "(" + std::to_string(index) + ")";
 }
 
-class TruthTableWindow : public quizcore::window::testing::FormWindowTest<Form1> {
+class TruthTableWindow : public quizcore::window::checks::FormWindowTest<Form1> {
  protected:
   // The grid as the window draws it: each line's widget, one pixel high
   // across the table or one pixel wide down it, end pixels included.
@@ -156,7 +156,7 @@ TEST_F(TruthTableWindow, ControlsShowTheirCaptionsInAFixedWindow) {
   EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
   EXPECT_FALSE(window_->windowFlags() &
                (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
-  quizcore::window::testing::ExpectShown(*window_, Opening());
+  quizcore::window::checks::ExpectShown(*window_, Opening());
 }
 
 TEST_F(TruthTableWindow, HoldsExactlyTheStoredControls) {

@@ -24,7 +24,7 @@
 #include "widget_measures.h"
 #include "window_checks.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 namespace {
 
 std::string NameOf(const QWidget& widget) { return widget.objectName().toStdString(); }
@@ -405,4 +405,4 @@ DrawnLines ReadDrawnLines(const CaptionLabel& label) {
   return read;
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -21,7 +21,7 @@ namespace quizcore::window {
 class CaptionLabel;
 }
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 // Walks the accessible tree from the window down. Every control a pupil can
 // reach must be in it with the role of its kind; a focusable control (an
@@ -75,4 +75,4 @@ class OpeningWindow : public ::testing::Test, protected ProgramWindow<Form1> {
   }
 };
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -7,7 +7,7 @@
 #include "qt_text.h"
 #include "widget_measures.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 namespace {
 
 class Shapes : public WidgetMeasures {
@@ -52,4 +52,4 @@ void PrintShapes(const std::vector<CaptionShape>& shapes, const std::string& sta
   }
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -9,7 +9,7 @@
 
 #include "form_window.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 struct CaptionShape {
   std::string Label;     // "Label3(2)"
@@ -28,4 +28,4 @@ std::vector<CaptionShape> CaptionShapes(const FormWindow& window);
 void PrintShapes(const std::vector<CaptionShape>& shapes, const std::string& state,
                  std::ostream& out);
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -17,7 +17,7 @@
 #include "table_check.h"
 #include "window_probe.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 // `WindowTable(Form1&)` is found in the program's namespace.
 template <typename Form1>
@@ -49,7 +49,7 @@ class FormWindowTest : public ::testing::Test, public ProgramWindow<Form1> {
 
   // What the control shows: a label's or a box's text, a button's caption.
   QString Shown(const std::string& name, int index = -1) const {
-    return testing::Shown(*window_, name, index);
+    return checks::Shown(*window_, name, index);
   }
 
   void Click(const std::string& name, int index = -1) {
@@ -86,4 +86,4 @@ class FormWindowTest : public ::testing::Test, public ProgramWindow<Form1> {
   quizcore::testing::DecimalSeparatorScope separator_{U','};
 };
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

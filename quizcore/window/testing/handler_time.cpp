@@ -11,7 +11,7 @@
 #include <ctime>
 #include <thread>
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 namespace {
 
 using std::chrono::nanoseconds;
@@ -130,4 +130,4 @@ void PreemptedFor(std::chrono::milliseconds time) {
   if (took.Wall < time) std::this_thread::sleep_for(time - took.Wall);
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -10,7 +10,7 @@
 
 #include "form_window.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 struct Took {
   std::chrono::nanoseconds Wall{};
@@ -118,4 +118,4 @@ void BusyFor(std::chrono::milliseconds time);
 // preempted once on the way, as a quick step on a loaded machine is.
 void PreemptedFor(std::chrono::milliseconds time);
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -6,7 +6,7 @@
 
 #include "bindings.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 template <typename... F>
 struct PerKind : F... {
@@ -28,4 +28,4 @@ inline const Binding& AsBinding(const Bindings::Kind& control) {
   return *std::visit([](const Binding* binding) { return binding; }, control);
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

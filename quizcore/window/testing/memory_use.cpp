@@ -11,7 +11,7 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 std::size_t LiveHeapBytes() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -30,4 +30,4 @@ std::size_t ResidentBytes() {
   return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

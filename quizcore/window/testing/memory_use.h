@@ -3,7 +3,7 @@
 // leaves nothing behind once it is gone.
 #include <cstddef>
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 // Bytes allocated and not yet freed: from the sanitizer's allocator where it
 // runs (its quarantine of freed blocks left out), else from malloc's own count.
@@ -12,4 +12,4 @@ std::size_t LiveHeapBytes();
 // The resident set size, from /proc/self/statm.
 std::size_t ResidentBytes();
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

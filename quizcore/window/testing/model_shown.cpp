@@ -3,7 +3,7 @@
 #include "kind_visit.h"
 #include "qt_text.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 namespace {
 
 // The control's own Enabled and Visible, whatever its container's are.
@@ -88,4 +88,4 @@ void CheckShown(const Bindings::Kind& control, ShownCheck& check) {
       [&](const TimerBinding* timer) { CheckTimer(*timer, check); });
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -9,7 +9,7 @@ namespace quizcore::window {
 class CaptionLabel;
 }
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 // Where the check hears of each property of a control, as the widget shows
 // it and as the model holds it.
@@ -29,4 +29,4 @@ class ShownCheck {
 // Tells `check` of every property the control shows.
 void CheckShown(const Bindings::Kind& control, ShownCheck& check);
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -21,7 +21,7 @@
 #include "window_checks.h"
 #include "window_probe.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 namespace {
 
 // ---- What the monkey presses.
@@ -399,4 +399,4 @@ std::string Describe(const MonkeyReport& report, const std::string& program) {
   return out.str();
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -16,7 +16,7 @@
 #include "handler_time.h"
 #include "program_window.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 struct MonkeyOptions {
   std::uint32_t Seed = 1;
@@ -78,4 +78,4 @@ MonkeyWindowFactory WindowsOf() {
   };
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

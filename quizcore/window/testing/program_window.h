@@ -10,7 +10,7 @@
 #include "form_window.h"
 #include "table.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 // A window that something holds, whatever program it is of: the monkey opens
 // one after another through this.
@@ -56,4 +56,4 @@ class ProgramWindow : public HeldWindow {
   std::unique_ptr<FormWindow> window_;
 };
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -7,7 +7,7 @@
 
 #include "typed_key.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 namespace {
 
 QWindow& HandleOf(QWidget& widget) {
@@ -47,4 +47,4 @@ void PasteInto(QWidget& box, const QString& text) {
   Paste(box, text);
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 // One key pressed and released on the window, carrying `text` as a keyboard
 // with a matching layout does (Ctrl+V carries "\x16").
@@ -30,4 +30,4 @@ void Paste(QWidget& window, const QString& text);
 // characters that no key types.
 void PasteInto(QWidget& box, const QString& text);
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -5,7 +5,7 @@
 
 #include "qt_text.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 namespace {
 
 using namespace std::string_view_literals;
@@ -78,4 +78,4 @@ QString RandomText(std::mt19937& random, std::size_t length) {
   return ToQString(text);
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

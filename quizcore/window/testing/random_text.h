@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <random>
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 // `length` characters (a character outside the Basic Multilingual Plane takes
 // two UTF-16 units) mixed from Cyrillic and Latin letters, digits, signs and
@@ -15,4 +15,4 @@ namespace quizcore::window::testing {
 // "inf": what a window shows with those words came from the program.
 QString RandomText(std::mt19937& random, std::size_t length);
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

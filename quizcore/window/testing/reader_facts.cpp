@@ -3,7 +3,7 @@
 #include "kind_visit.h"
 #include "qt_text.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 ReaderFacts ReaderFactsOf(const Bindings::Kind& control) {
   return VisitKind(
@@ -51,4 +51,4 @@ ReaderFacts ReaderFactsOf(const Bindings::Kind& control) {
       [](const TimerBinding*) -> ReaderFacts { return {}; });
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

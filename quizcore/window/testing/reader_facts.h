@@ -6,7 +6,7 @@
 
 #include "bindings.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 struct ReaderFacts {
   const char* Kind = "widget";  // as the audit names it: "text box"
@@ -19,4 +19,4 @@ struct ReaderFacts {
 
 ReaderFacts ReaderFactsOf(const Bindings::Kind& control);
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -3,7 +3,7 @@
 #include "kind_visit.h"
 #include "qt_text.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 QString TextShown(const Bindings::Kind& control) {
   return VisitKind(
@@ -27,4 +27,4 @@ std::vector<QString> TextsOnScreen(const Bindings::Kind& control) {
   return {TextShown(control)};
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -9,7 +9,7 @@
 
 #include "table.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 // `width` by `height` logical pixels of `argb`; `askedFor`, when given, gets
 // the ratio of each call.
@@ -25,4 +25,4 @@ inline std::function<DrawnPicture(double)> SolidPicture(
   };
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -2,7 +2,7 @@
 
 #include <QStringView>
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 namespace {
 
 constexpr QStringView kShiftedSymbols = u"~!@#$%^&*()_+{}|:\"<>?";
@@ -19,4 +19,4 @@ TypedKey KeyTyping(QChar character) {
           NeedsShift(character) ? Qt::ShiftModifier : Qt::NoModifier};
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

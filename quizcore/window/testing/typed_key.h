@@ -4,7 +4,7 @@
 #include <QChar>
 #include <Qt>
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 struct TypedKey {
   Qt::Key Key;
@@ -16,4 +16,4 @@ struct TypedKey {
 // ('%' over 5, '(' over 9, '+' over '=').
 TypedKey KeyTyping(QChar character);
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

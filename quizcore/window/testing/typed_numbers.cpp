@@ -2,7 +2,7 @@
 
 #include <QStringLiteral>
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 const std::vector<TypedNumber>& StrangeNumberTexts() {
   static const std::vector<TypedNumber> texts = {
@@ -26,4 +26,4 @@ const std::vector<TypedNumber>& StrangeNumberTexts() {
   return texts;
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 struct TypedNumber {
   std::string Name;  // e.g. "overflow", for the program's table of outcomes
@@ -19,4 +19,4 @@ struct TypedNumber {
 // and a number followed by a word.
 const std::vector<TypedNumber>& StrangeNumberTexts();
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -2,7 +2,7 @@
 
 #include "kind_visit.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 void Offer(const Bindings::Kind& control, WidgetMeasures& measures) {
   VisitKind(
@@ -26,4 +26,4 @@ void Offer(const Bindings::Kind& control, WidgetMeasures& measures) {
       [](const TimerBinding*) {});
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

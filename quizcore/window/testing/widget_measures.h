@@ -14,7 +14,7 @@ namespace quizcore::window {
 class CaptionLabel;
 }
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 class WidgetMeasures {
  public:
@@ -32,4 +32,4 @@ class WidgetMeasures {
 
 void Offer(const Bindings::Kind& control, WidgetMeasures& measures);
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

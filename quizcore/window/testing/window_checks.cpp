@@ -10,7 +10,7 @@
 #include "model_shown.h"
 #include "shown_texts.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 namespace {
 
 constexpr qsizetype kQuotedStart = 40;
@@ -109,4 +109,4 @@ std::vector<std::string> NotANumberShown(const FormWindow& window) {
   return found;
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -9,7 +9,7 @@
 
 #include "form_window.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 // One line per property of a control whose widget differs from its model (or
 // from its fixed caption), naming the control and both values; empty when the
@@ -28,4 +28,4 @@ std::vector<std::string> NotANumberShown(const FormWindow& window);
 // A text as a failure message quotes it: a long one by its start and length.
 std::string Quoted(const QString& text);
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -15,7 +15,7 @@
 #include "twips.h"
 #include "typed_key.h"
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 QString QtText(const std::u32string& text) { return ToQString(text); }
 
@@ -138,4 +138,4 @@ std::vector<QString> ReversedCycle(const std::vector<QString>& forward) {
   return backward;
 }
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

@@ -18,7 +18,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
 
-namespace quizcore::window::testing {
+namespace quizcore::window::checks {
 
 // One row of a window's control table as the pupil sees it.
 struct ExpectedControl {
@@ -98,4 +98,4 @@ std::vector<QString> ReversedCycle(const std::vector<QString>& forward);
 // (QTest's own typing knows only ASCII).
 void TypeText(QWidget& widget, const QString& text);
 
-}  // namespace quizcore::window::testing
+}  // namespace quizcore::window::checks

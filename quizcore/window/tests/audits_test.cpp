@@ -17,9 +17,9 @@
 namespace quizcore::window {
 namespace {
 
-using testing::AccessibilityProblems;
-using testing::FitProblems;
-using testing::PlacementProblems;
+using checks::AccessibilityProblems;
+using checks::FitProblems;
+using checks::PlacementProblems;
 
 constexpr std::uint32_t kDarkGreen = 0xFF008000;
 
@@ -65,9 +65,9 @@ Table SoundTable(SoundForm& f, const std::function<DrawnPicture(double)>& pictur
 }
 // clang-format on
 
-Table WindowTable(SoundForm& f) { return SoundTable(f, testing::SolidPicture(60, 60, kDarkGreen)); }
+Table WindowTable(SoundForm& f) { return SoundTable(f, checks::SolidPicture(60, 60, kDarkGreen)); }
 
-class WindowAudits : public testing::FormWindowTest<SoundForm> {
+class WindowAudits : public checks::FormWindowTest<SoundForm> {
  public:
   // Each test opens the window itself, once or once a case.
   void SetUp() override {}
@@ -272,7 +272,7 @@ TEST_F(WindowAudits, PlacementAuditFindsWhatLeftItsTableBox) {
 
 TEST_F(WindowAudits, PictureLargerThanItsBoxIsFound) {
   FormWindow& window = Open([&](Table&) {
-    RowNamed<ImageRow>("Image1").Draw = testing::SolidPicture(200, 200, kDarkGreen);
+    RowNamed<ImageRow>("Image1").Draw = checks::SolidPicture(200, 200, kDarkGreen);
   });
   EXPECT_EQ(Of(PlacementProblems(table_, window, window.devicePixelRatioF()), "Image1"),
             std::vector<std::string>{

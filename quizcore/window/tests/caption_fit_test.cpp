@@ -100,12 +100,12 @@ TEST(CaptionFit, KeepsItsShapeWhereItHasRoomAndIsCondensedNoFurtherThanItMust) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Shown shown(c.caption, c.width, c.height, c.font);
-    const std::vector<testing::CaptionShape> shapes = testing::CaptionShapes(*shown.window);
+    const std::vector<checks::CaptionShape> shapes = checks::CaptionShapes(*shown.window);
     ASSERT_EQ(shapes.size(), 1u);
-    const testing::CaptionShape& shape = shapes.front();
+    const checks::CaptionShape& shape = shapes.front();
     EXPECT_EQ(shown.Lines().size(), c.lines) << shown.label->text().toStdString();
-    EXPECT_EQ(testing::FitProblems(*shown.window).empty(), c.fits)
-        << ::testing::PrintToString(testing::FitProblems(*shown.window));
+    EXPECT_EQ(checks::FitProblems(*shown.window).empty(), c.fits)
+        << ::testing::PrintToString(checks::FitProblems(*shown.window));
     const QString text = ToQString(c.caption);
     switch (c.shape) {
       case Shape::Own:
@@ -153,7 +153,7 @@ TEST(CaptionFit, AHeaderSpacedWithBlanksKeepsItsColumns) {
     ownDrift = std::max(ownDrift, own.horizontalAdvance(ToQString(before)) - stored);
   }
   EXPECT_GT(ownDrift, 4.0) << ownDrift;
-  EXPECT_EQ(testing::FitProblems(*shown.window), std::vector<std::string>{});
+  EXPECT_EQ(checks::FitProblems(*shown.window), std::vector<std::string>{});
 }
 
 // In the stored font's widths a caption takes as many lines as a label of
@@ -218,7 +218,7 @@ TEST(CaptionFit, BreaksLinesOnlyAtBlanksAndKeepsEveryBlank) {
     SCOPED_TRACE(c.name);
     const Shown shown(c.caption, 1200, 1200, DefaultFont());
     EXPECT_EQ(shown.Lines(), c.lines);
-    EXPECT_EQ(testing::FitProblems(*shown.window), std::vector<std::string>{});
+    EXPECT_EQ(checks::FitProblems(*shown.window), std::vector<std::string>{});
   }
 }
 
@@ -229,7 +229,7 @@ TEST(CaptionFit, ALineTallerThanItsBoxIsDrawnSmaller) {
   EXPECT_LT(shown.label->font().pointSizeF(), 18);
   EXPECT_GT(shown.label->font().pointSizeF(), 16);
   EXPECT_LE(QFontMetricsF(shown.label->font(), shown.label).height(), 25);
-  EXPECT_EQ(testing::FitProblems(*shown.window), std::vector<std::string>{});
+  EXPECT_EQ(checks::FitProblems(*shown.window), std::vector<std::string>{});
 }
 
 // A megabyte of words, or one word of a megabyte, shows its start within the
@@ -240,13 +240,13 @@ TEST(CaptionFit, AMegabyteCaptionShowsInTime) {
   const std::vector<std::u32string> captions = {words, std::u32string(1u << 20, U'8')};
   for (const std::u32string& caption : captions) {
     Shown shown(U"", 3135, 615, DefaultFont());
-    const testing::Stopwatch stopwatch;
+    const checks::Stopwatch stopwatch;
     shown.label->SetCaption(caption);
-    const testing::Took took = stopwatch.Stop();
-    EXPECT_FALSE(testing::OverLimit(took, testing::kHandlerLimit)) << testing::Describe(took);
-    EXPECT_TRUE(ToQString(caption).startsWith(testing::Shown(*shown.window, "Label1")));
+    const checks::Took took = stopwatch.Stop();
+    EXPECT_FALSE(checks::OverLimit(took, checks::kHandlerLimit)) << checks::Describe(took);
+    EXPECT_TRUE(ToQString(caption).startsWith(checks::Shown(*shown.window, "Label1")));
     EXPECT_LT(shown.label->text().size(), 10000);
-    EXPECT_EQ(testing::AccessibleName(*shown.label).size(), static_cast<qsizetype>(caption.size()));
+    EXPECT_EQ(checks::AccessibleName(*shown.label).size(), static_cast<qsizetype>(caption.size()));
   }
 }
 

@@ -42,7 +42,7 @@ bool Eventually(Condition condition) {
   return QTest::qWaitFor(condition, 2000);
 }
 
-class FollowingLabel : public testing::FormWindowTest<FollowForm> {
+class FollowingLabel : public checks::FormWindowTest<FollowForm> {
  protected:
   void SetUp() override {
     form_.Strand.Caption = Strand(1000);
@@ -104,7 +104,7 @@ TEST_F(FollowingLabel, ShowsOneLineFromTheStartWhileTheBoxIsEmpty) {
 }
 
 TEST_F(FollowingLabel, FollowsTheBoxAsItScrollsWithTyping) {
-  testing::TypeText(*box_, QString(100, QChar(u'Ж')));
+  checks::TypeText(*box_, QString(100, QChar(u'Ж')));
   ASSERT_TRUE(Eventually([&] { return FirstShownByBox() > 0; }));
   Eventually([&] { return FirstShownByLabel() == FirstShownByBox(); });
   EXPECT_EQ(FirstShownByLabel(), FirstShownByBox());
@@ -155,7 +155,7 @@ TEST_F(FollowingLabel, CountsTheBoxsCharactersNotItsUtf16Units) {
 }
 
 TEST_F(FollowingLabel, NewCaptionShowsFromWhereTheBoxStands) {
-  testing::TypeText(*box_, QString(100, QChar(u'Ж')));
+  checks::TypeText(*box_, QString(100, QChar(u'Ж')));
   ASSERT_TRUE(Eventually([&] { return FirstShownByLabel() > 0; }));
   const int first = FirstShownByLabel();
 
@@ -172,9 +172,9 @@ TEST_F(FollowingLabel, NewCaptionShowsFromWhereTheBoxStands) {
 }
 
 TEST_F(FollowingLabel, ScreenReaderReadsTheWholeCaption) {
-  testing::TypeText(*box_, QString(100, QChar(u'Ж')));
+  checks::TypeText(*box_, QString(100, QChar(u'Ж')));
   ASSERT_TRUE(Eventually([&] { return FirstShownByLabel() > 0; }));
-  EXPECT_EQ(testing::AccessibleName(*label_), ToQString(form_.Strand.Caption));
+  EXPECT_EQ(checks::AccessibleName(*label_), ToQString(form_.Strand.Caption));
 }
 
 }  // namespace

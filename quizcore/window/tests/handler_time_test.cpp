@@ -18,11 +18,11 @@
 namespace quizcore::window {
 namespace {
 
+using checks::HandlerClock;
+using checks::kHandlerLimitForThisBuild;
+using checks::Stopwatch;
+using checks::Took;
 using std::chrono::milliseconds;
-using testing::HandlerClock;
-using testing::kHandlerLimitForThisBuild;
-using testing::Stopwatch;
-using testing::Took;
 
 constexpr milliseconds kLimit = kHandlerLimitForThisBuild;
 
@@ -31,7 +31,7 @@ constexpr milliseconds kLimit = kHandlerLimitForThisBuild;
 // that they tick only when a step ticks them.
 class TwoHandlers : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(testing::ShowActive(window_)); }
+  void SetUp() override { ASSERT_TRUE(checks::ShowActive(window_)); }
 
   void TickBoth() {
     window_.Tick("Timer1");
@@ -67,12 +67,12 @@ TEST_F(TwoHandlers, JudgeEachRunByItself) {
     int slowest;  // the run longest on the processor
   };
   const std::vector<Case> cases = {
-      {"preempted long, then busy too long", [] { testing::PreemptedFor(kLimit * 3 / 2); },
-       [] { testing::BusyFor(kLimit * 6 / 5); }, 2, 2},
-      {"waits itself too long, then busy in time", waits, [] { testing::BusyFor(kLimit / 2); }, 1,
+      {"preempted long, then busy too long", [] { checks::PreemptedFor(kLimit * 3 / 2); },
+       [] { checks::BusyFor(kLimit * 6 / 5); }, 2, 2},
+      {"waits itself too long, then busy in time", waits, [] { checks::BusyFor(kLimit / 2); }, 1,
        2},
-      {"preempted long, then busy in time", [] { testing::PreemptedFor(kLimit * 3 / 2); },
-       [] { testing::BusyFor(kLimit / 2); }, 0, 2},
+      {"preempted long, then busy in time", [] { checks::PreemptedFor(kLimit * 3 / 2); },
+       [] { checks::BusyFor(kLimit / 2); }, 0, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pair);
@@ -94,18 +94,18 @@ TEST_F(TwoHandlers, JudgeEachRunByItself) {
 
 // The failure names the step and the run, with the run's own times.
 TEST_F(TwoHandlers, FailAStepNamingTheRunOverTheLimit) {
-  onFirst_ = [] { testing::PreemptedFor(kLimit * 3 / 2); };
-  onSecond_ = [] { testing::BusyFor(kLimit * 6 / 5); };
+  onFirst_ = [] { checks::PreemptedFor(kLimit * 3 / 2); };
+  onSecond_ = [] { checks::BusyFor(kLimit * 6 / 5); };
   HandlerClock handlers(window_);
   ::testing::TestPartResultArray failures;
   {
     const ::testing::ScopedFakeTestPartResultReporter reporter(
         ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
     // The whole step may fail too: it ran longer than the handlers' limit.
-    testing::ExpectInTime(handlers, "two ticks", [this] { TickBoth(); });
+    checks::ExpectInTime(handlers, "two ticks", [this] { TickBoth(); });
   }
   ASSERT_TRUE(handlers.Overrun());
-  const std::string named = "two ticks: " + testing::Describe(*handlers.Overrun(), 2);
+  const std::string named = "two ticks: " + checks::Describe(*handlers.Overrun(), 2);
   EXPECT_NE(named.find(", run 2 of 2"), std::string::npos) << named;
   int found = 0;
   for (int i = 0; i < failures.size(); ++i) {

@@ -25,15 +25,15 @@ TEST(LineAccessibility, LinesAreUnnamedSeparatorsOnTheFormAndInAFrame) {
           LineRow{.Name = "Line2", .X1 = 240, .Y1 = 3000, .X2 = 2400, .Y2 = 3000},
       }};
   FormWindow window(table);
-  ASSERT_TRUE(testing::ShowActive(window));
+  ASSERT_TRUE(checks::ShowActive(window));
   for (const char* name : {"Line1", "Line2"}) {
     SCOPED_TRACE(name);
     QWidget* line = window.Widget(name);
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(testing::AccessibleRole(*line), QAccessible::Separator);
-    EXPECT_EQ(testing::AccessibleName(*line), QString());
+    EXPECT_EQ(checks::AccessibleRole(*line), QAccessible::Separator);
+    EXPECT_EQ(checks::AccessibleName(*line), QString());
   }
-  EXPECT_EQ(testing::AccessibleName(*window.Widget("Frame1")), QStringLiteral("Задача"));
+  EXPECT_EQ(checks::AccessibleName(*window.Widget("Frame1")), QStringLiteral("Задача"));
 }
 
 }  // namespace

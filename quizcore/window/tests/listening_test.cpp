@@ -78,7 +78,7 @@ class Listening : public ::testing::Test {
  protected:
   void SetUp() override {
     window_ = std::make_unique<FormWindow>(ListeningTable(form_));
-    ASSERT_TRUE(testing::ShowActive(*window_));
+    ASSERT_TRUE(checks::ShowActive(*window_));
     counted_ = window_->Messages().Count();
   }
 

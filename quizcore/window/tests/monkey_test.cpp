@@ -32,13 +32,13 @@
 namespace quizcore::window {
 namespace {
 
-using testing::FocusProblem;
-using testing::ModelShownProblems;
-using testing::MonkeyOptions;
-using testing::MonkeyReport;
-using testing::NotANumberShown;
-using testing::ProgramWindow;
-using testing::RunMonkey;
+using checks::FocusProblem;
+using checks::ModelShownProblems;
+using checks::MonkeyOptions;
+using checks::MonkeyReport;
+using checks::NotANumberShown;
+using checks::ProgramWindow;
+using checks::RunMonkey;
 
 // A form with a control of every kind that has a model, and the handlers the
 // tests give it.
@@ -98,7 +98,7 @@ std::unique_ptr<ProgramWindow<Controls>> ControlsWindow(
   return shown;
 }
 
-class WindowChecks : public testing::FormWindowTest<Controls> {
+class WindowChecks : public checks::FormWindowTest<Controls> {
  protected:
   // Changes a widget with its signals blocked, so that the model does not
   // hear of it.
@@ -201,7 +201,7 @@ TEST(WindowCheck, TakesWhatAFollowingLabelShowsForAPartOfItsCaption) {
       }};
   // clang-format on
   FormWindow window(table);
-  ASSERT_TRUE(testing::ShowActive(window));
+  ASSERT_TRUE(checks::ShowActive(window));
   auto* label = qobject_cast<QLabel*>(window.Widget("Label1"));
   for (const QString& part : {QStringLiteral("ЦАТГЦАТГ"), QStringLiteral("ТГЦ"), QString()}) {
     label->setText(part);
@@ -241,7 +241,7 @@ TEST(FocusCheck, FindsTheFocusOnAControlThatCannotHaveIt) {
     SCOPED_TRACE(c.state);
     StuckFocus window;
     window.box.setObjectName("Box");
-    ASSERT_TRUE(testing::ShowActive(window));
+    ASSERT_TRUE(checks::ShowActive(window));
     window.box.setFocus();
     ASSERT_EQ(QApplication::focusWidget(), &window.box);
     c.make(window);
@@ -285,7 +285,7 @@ MonkeyReport RunOn(const std::function<void(Controls&, FormWindow&)>& prepare, i
   return RunMonkey([prepare] { return ControlsWindow(prepare); }, Short(events));
 }
 
-using testing::BusyFor;
+using checks::BusyFor;
 
 TEST(Monkey, ReportsAFaultWithItsSeedAndTheEventsBeforeIt) {
   struct Case {
@@ -296,7 +296,7 @@ TEST(Monkey, ReportsAFaultWithItsSeedAndTheEventsBeforeIt) {
   const std::vector<Case> cases = {
       {"a slow handler",
        [](Controls& f, FormWindow&) {
-         f.OnGo = [] { BusyFor(testing::kHandlerLimitForThisBuild * 3 / 2); };
+         f.OnGo = [] { BusyFor(checks::kHandlerLimitForThisBuild * 3 / 2); };
        },
        "a handler took"},
       {"a window that does not show its model",
@@ -325,7 +325,7 @@ TEST(Monkey, ReportsAFaultWithItsSeedAndTheEventsBeforeIt) {
     ASSERT_FALSE(report.LastEvents.empty());
     EXPECT_EQ(report.LastEvents.back().rfind("#" + std::to_string(report.Sent) + " ", 0), 0u)
         << report.LastEvents.back();
-    const std::string described = testing::Describe(report, "sample");
+    const std::string described = checks::Describe(report, "sample");
     EXPECT_NE(described.find("replay: QUIZ_MONKEY_SEED=7 QUIZ_MONKEY_EVENTS=" +
                              std::to_string(report.Sent) + " sample_monkey"),
               std::string::npos)
@@ -345,7 +345,7 @@ struct TwoClocks {
 };
 
 Table WindowTable(TwoClocks& f) {
-  const std::chrono::milliseconds limit = testing::kHandlerLimitForThisBuild;
+  const std::chrono::milliseconds limit = checks::kHandlerLimitForThisBuild;
   return Table{.Window = {.Caption = U"Проба", .ClientWidth = 3000, .ClientHeight = 1000},
                .Controls = {
                    LabelRow{.Name = "Label1",
@@ -356,7 +356,7 @@ Table WindowTable(TwoClocks& f) {
                             .Model = &f.First,
                             .OnTimer =
                                 [&f, limit] {
-                                  if (!f.FirstTicked) testing::PreemptedFor(limit * 3 / 2);
+                                  if (!f.FirstTicked) checks::PreemptedFor(limit * 3 / 2);
                                   f.FirstTicked = true;
                                 }},
                    TimerRow{.Name = "Timer2",
@@ -372,9 +372,9 @@ Table WindowTable(TwoClocks& f) {
 TEST(Monkey, FindsASlowHandlerBesideALongerPreemptedOne) {
   MonkeyOptions options = Short(60);
   options.Seed = 3;
-  const MonkeyReport report = RunMonkey(testing::WindowsOf<TwoClocks>(), options);
+  const MonkeyReport report = RunMonkey(checks::WindowsOf<TwoClocks>(), options);
   ASSERT_GT(report.Ticks, 0);
-  ASSERT_EQ(report.Fault.rfind("a handler took ", 0), 0u) << testing::Describe(report, "sample");
+  ASSERT_EQ(report.Fault.rfind("a handler took ", 0), 0u) << checks::Describe(report, "sample");
   // The handler named is the one that ran on the processor, not the preempted one.
   const std::size_t running = report.Fault.find("(running ");
   ASSERT_NE(running, std::string::npos) << report.Fault;
@@ -424,7 +424,7 @@ TEST(Monkey, ReplaysARunExactlyFromItsSeed) {
 
 TEST(RandomText, MixesEveryKindOfCharacterAndNeverSpellsAFailedNumber) {
   std::mt19937 random(3);
-  const QString text = testing::RandomText(random, 200000);
+  const QString text = checks::RandomText(random, 200000);
   EXPECT_EQ(text.toStdU32String().size(), 200000u);
   struct Kind {
     const char* name;

@@ -47,7 +47,7 @@ TEST(TypedKey, ShiftIsHeldForCapitalsAndUpperSymbols) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QString(QChar(c.character)).toStdString());
-    const testing::TypedKey typed = testing::KeyTyping(QChar(c.character));
+    const checks::TypedKey typed = checks::KeyTyping(QChar(c.character));
     EXPECT_EQ(typed.Key, c.key);
     EXPECT_EQ(typed.Modifiers, c.shifted ? Qt::ShiftModifier : Qt::NoModifier);
   }
@@ -80,20 +80,20 @@ TEST(TypedKey, TypingIntoAWidgetAndThroughTheWindowPressTheSameKeys) {
   const QString text = QStringLiteral("Ж%a(");
   std::vector<HeardKeys::Heard> expected;
   for (const QChar character : text) {
-    const testing::TypedKey typed = testing::KeyTyping(character);
+    const checks::TypedKey typed = checks::KeyTyping(character);
     expected.push_back({typed.Key, typed.Modifiers, QString(character)});
   }
 
   QWidget window;
   auto* box = new HeardKeys;
   (new QVBoxLayout(&window))->addWidget(box);
-  ASSERT_TRUE(testing::ShowActive(window));
+  ASSERT_TRUE(checks::ShowActive(window));
   box->setFocus();
 
-  testing::TypeText(*box, text);
+  checks::TypeText(*box, text);
   EXPECT_EQ(box->Keys, expected);
   box->Keys.clear();
-  for (const QChar character : text) testing::TypeCharacter(window, character);
+  for (const QChar character : text) checks::TypeCharacter(window, character);
   EXPECT_EQ(box->Keys, expected);
   EXPECT_EQ(box->text(), text + text);
 }

@@ -100,13 +100,13 @@ TEST(WholeCharacters, APasteCutInsideACharacterEndsBeforeIt) {
   OneBox form;
   const Table table = OneBoxTable(form);
   FormWindow window(table);
-  ASSERT_TRUE(testing::ShowActive(window));
+  ASSERT_TRUE(checks::ShowActive(window));
   const auto longest = static_cast<qsizetype>(quizcore::TextBox::MaxLength);
   const QString pasted = QString(longest - 1, u'a') + QStringLiteral("\U0001F600b");
-  testing::PasteInto(*window.Widget("Text1"), pasted);
+  checks::PasteInto(*window.Widget("Text1"), pasted);
   EXPECT_EQ(qobject_cast<QLineEdit*>(window.Widget("Text1"))->text(), pasted.left(longest - 1));
   EXPECT_EQ(form.Answer.Text, std::u32string(longest - 1, U'a'));
-  EXPECT_EQ(testing::ModelShownProblems(window), std::vector<std::string>{});
+  EXPECT_EQ(checks::ModelShownProblems(window), std::vector<std::string>{});
 }
 
 // A caption and a text that start with U+FEFF show it.
@@ -116,11 +116,11 @@ TEST(TextConversion, ALeadingZeroWidthNoBreakSpaceShows) {
   form.Answer.Text = U"\uFEFF5";
   const Table table = OneBoxTable(form);
   FormWindow window(table);
-  ASSERT_TRUE(testing::ShowActive(window));
+  ASSERT_TRUE(checks::ShowActive(window));
   EXPECT_EQ(dynamic_cast<CaptionLabel*>(window.Widget("Label1"))->text(),
             QStringLiteral("\uFEFFСчёт"));
   EXPECT_EQ(qobject_cast<QLineEdit*>(window.Widget("Text1"))->text(), QStringLiteral("\uFEFF5"));
-  EXPECT_EQ(testing::ModelShownProblems(window), std::vector<std::string>{});
+  EXPECT_EQ(checks::ModelShownProblems(window), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -27,12 +27,12 @@
 namespace quizcore::window {
 namespace {
 
-using testing::AccessibleName;
-using testing::AccessibleRole;
-using testing::AccessibleText;
-using testing::FocusedName;
-using testing::GeometryInTwips;
-using testing::TabChain;
+using checks::AccessibleName;
+using checks::AccessibleRole;
+using checks::AccessibleText;
+using checks::FocusedName;
+using checks::GeometryInTwips;
+using checks::TabChain;
 
 struct SampleForm {
   quizcore::Label Question{U"Ответ:"};
@@ -105,7 +105,7 @@ Table SampleTable(SampleForm& f, BorderStyle border = BorderStyle::FixedSingle) 
 
 Table WindowTable(SampleForm& f) { return SampleTable(f, f.Border); }
 
-class WindowLayer : public testing::FormWindowTest<SampleForm> {
+class WindowLayer : public checks::FormWindowTest<SampleForm> {
  protected:
   // Each test opens the window itself, some once they have set the form.
   void SetUp() override {}
@@ -196,14 +196,14 @@ TEST_F(WindowLayer, KeyPressGivesTheWindows1251CodeOfTheTypedCharacter) {
   QWidget* keys = Get("Command2");
   keys->setFocus();
   QTest::keyClick(keys, Qt::Key_Backspace);
-  testing::TypeText(*keys, QStringLiteral("ЦАТГцaZ7€"));
-  testing::TypeText(*keys, QStringLiteral("中"));  // no Windows-1251 code
+  checks::TypeText(*keys, QStringLiteral("ЦАТГцaZ7€"));
+  checks::TypeText(*keys, QStringLiteral("中"));  // no Windows-1251 code
   EXPECT_EQ(form_.KeyCodes, (std::vector<int>{8, 214, 192, 210, 195, 246, 97, 90, 55, 136}));
 
   // Only the control whose row names a handler hears keys.
   form_.KeyCodes.clear();
   Get("Command1", 1)->setFocus();
-  testing::TypeText(*Get("Command1", 1), QStringLiteral("Ц"));
+  checks::TypeText(*Get("Command1", 1), QStringLiteral("Ц"));
   EXPECT_TRUE(form_.KeyCodes.empty());
 }
 
@@ -364,21 +364,20 @@ TEST_F(WindowLayer, ALongPasteIsCutAtTheLongestAnswerAndStaysQuick) {
   auto* edit = Get<QLineEdit>("Text1");
   edit->setFocus();
   QApplication::clipboard()->setText(page);
-  testing::Stopwatch pasting;
+  checks::Stopwatch pasting;
   QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
   edit->repaint();
-  const testing::Took pasted = pasting.Stop();
-  EXPECT_FALSE(testing::OverLimit(pasted, testing::kFrozenForThisBuild))
-      << testing::Describe(pasted);
+  const checks::Took pasted = pasting.Stop();
+  EXPECT_FALSE(checks::OverLimit(pasted, checks::kFrozenForThisBuild)) << checks::Describe(pasted);
   EXPECT_EQ(edit->text(), page.left(longest));
   EXPECT_EQ(form_.Answer.Text, ToText(page.left(longest)));
 
-  testing::Stopwatch typing;
+  checks::Stopwatch typing;
   Get<QPushButton>("Command1", 1)->click();
   QTest::keyClick(edit, Qt::Key_Backspace);
   edit->repaint();
-  const testing::Took typed = typing.Stop();
-  EXPECT_FALSE(testing::OverLimit(typed, testing::kFrozenForThisBuild)) << testing::Describe(typed);
+  const checks::Took typed = typing.Stop();
+  EXPECT_FALSE(checks::OverLimit(typed, checks::kFrozenForThisBuild)) << checks::Describe(typed);
   EXPECT_EQ(form_.Answer.Text.size(), ToText(page.left(longest - 1)).size());
 }
 
@@ -453,11 +452,11 @@ TEST(DrawnControls, PictureDrawnForTheScreensRatioAtItsNaturalSize) {
       .Window = {.Caption = U"Рисунки", .ClientWidth = 4500, .ClientHeight = 3600},
       .Controls = {ImageRow{.Name = "Image1",
                             .At = {.Left = 120, .Top = 120, .Width = 2040, .Height = 2910},
-                            .Draw = testing::SolidPicture(132, 190, kDarkGreen, askedFor),
+                            .Draw = checks::SolidPicture(132, 190, kDarkGreen, askedFor),
                             .AccessibleName = U"Треугольник",
                             .AccessibleDescription = U"Зелёный прямоугольник"}}};
   FormWindow window(table);
-  ASSERT_TRUE(testing::ShowActive(window));
+  ASSERT_TRUE(checks::ShowActive(window));
 
   auto* image = qobject_cast<QLabel*>(window.Widget("Image1"));
   ASSERT_NE(image, nullptr);
@@ -468,7 +467,7 @@ TEST(DrawnControls, PictureDrawnForTheScreensRatioAtItsNaturalSize) {
   EXPECT_EQ(pixmap.size(), QSize(std::lround(132 * ratio), std::lround(190 * ratio)));
   EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(132, 190));
   EXPECT_EQ(GeometryInTwips(*image), QRect(120, 120, 2040, 2910));
-  EXPECT_EQ(testing::AccessibleName(*image), QStringLiteral("Треугольник"));
+  EXPECT_EQ(checks::AccessibleName(*image), QStringLiteral("Треугольник"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(image)->text(QAccessible::Description),
             QStringLiteral("Зелёный прямоугольник"));
   const QImage shown = image->grab().toImage();
@@ -498,7 +497,7 @@ TEST(DrawnControls, LineBetweenItsPoints) {
       .Window = {.Caption = U"Рисунки", .ClientWidth = 4500, .ClientHeight = 3600},
       .Controls = {LineRow{.Name = "Line1", .X1 = 2400, .Y1 = 300, .X2 = 3000, .Y2 = 1200}}};
   FormWindow window(table);
-  ASSERT_TRUE(testing::ShowActive(window));
+  ASSERT_TRUE(checks::ShowActive(window));
 
   QWidget* line = window.Widget("Line1");
   ASSERT_NE(line, nullptr);

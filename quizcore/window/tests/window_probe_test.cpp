@@ -15,8 +15,8 @@
 namespace quizcore::window {
 namespace {
 
-using testing::ReversedCycle;
-using testing::TabCycle;
+using checks::ReversedCycle;
+using checks::TabCycle;
 using Cycle = std::vector<QString>;
 
 struct StopsForm {
@@ -51,7 +51,7 @@ Table WindowTable(StopsForm& f) {
 }
 // clang-format on
 
-class ProbedWindow : public testing::FormWindowTest<StopsForm> {};
+class ProbedWindow : public checks::FormWindowTest<StopsForm> {};
 
 TEST_F(ProbedWindow, TabCycleHearsTheStopsInTabIndexOrderBothWays) {
   const Cycle stops = {"Ответ:", "Дальше", "Флажок"};
