@@ -6,9 +6,10 @@
 # dummy module, and Orca itself, in the C.UTF-8 locale (its role words in
 # English). Orca writes what it speaks to its debug log as "SPEECH OUTPUT:"
 # lines; the command reads them from the file named by QUIZ_ORCA_LOG. Orca
-# opens that log on a terminal, which script(1) gives it, so that every line
-# arrives as it is written: into a plain file Python would hold the last
-# lines back until its buffer fills. The command starts once Orca has said
+# opens that log line-buffered (scripts/orca_log/sitecustomize.py), so that
+# every line arrives as it is written: by default Python would hold the last
+# lines back until its buffer fills. No terminal is needed, so this runs
+# where no pseudo-terminals are mounted too. The command starts once Orca has said
 # it is on and listens to the accessibility bus; Orca and speech-dispatcher
 # end with it, and this returns the command's exit status.
 # Only one Orca may run per user: a second one refuses to start, so callers
@@ -41,16 +42,14 @@ export LANG=C.UTF-8 LANGUAGE= LC_ALL=
 export SPEECHD_ADDRESS="unix_socket:$work/speech/speechd.sock"
 export QUIZ_ORCA_LOG="$work/orca.log"
 
-speechd_pid= script_pid=
+speechd_pid= orca_pid=
 end_session() {
   local status=$?
-  # Orca runs as script's child; ended first, it leaves script nothing to wait for.
-  if [[ -n "$script_pid" ]]; then
-    pkill -TERM -P "$script_pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$script_pid" 2>/dev/null || break; sleep 0.1; done
-    pkill -KILL -P "$script_pid" 2>/dev/null || true
-    kill "$script_pid" 2>/dev/null || true
-    wait "$script_pid" 2>/dev/null || true
+  if [[ -n "$orca_pid" ]]; then
+    kill -TERM "$orca_pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$orca_pid" 2>/dev/null || true
+    wait "$orca_pid" 2>/dev/null || true
   fi
   if [[ -n "$speechd_pid" ]]; then
     kill "$speechd_pid" 2>/dev/null || true
@@ -90,24 +89,21 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 
-# The log is script's typescript: Orca's terminal, lines ending in CR LF.
-# With stdin closed, script waits for Orca to end.
-script --quiet --flush --return --command \
-  "exec orca --user-prefs '$work/prefs' --debug-file /dev/tty" "$QUIZ_ORCA_LOG" \
-  </dev/null >/dev/null 2>&1 &
-script_pid=$!
+PYTHONPATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/orca_log${PYTHONPATH:+:$PYTHONPATH}" \
+  orca --user-prefs "$work/prefs" --debug-file "$QUIZ_ORCA_LOG" </dev/null >"$work/orca.out" 2>&1 &
+orca_pid=$!
 
 # Ready: the first words spoken ("Screen reader on.") come once Orca has
 # registered its listeners; its event loop starts right after them.
 ready=
 for _ in $(seq 300); do
   if grep -q "SPEECH OUTPUT: " "$QUIZ_ORCA_LOG" 2>/dev/null; then ready=1; break; fi
-  kill -0 "$script_pid" 2>/dev/null || break
+  kill -0 "$orca_pid" 2>/dev/null || break
   sleep 0.1
 done
 if [[ -z "$ready" ]]; then
   echo "$0: Orca ended or did not speak within 30 s; the end of its log:" >&2
-  tail -n 20 "$QUIZ_ORCA_LOG" >&2 || true
+  tail -n 20 "$QUIZ_ORCA_LOG" "$work/orca.out" >&2 || true
   exit 1
 fi
 
