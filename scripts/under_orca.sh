@@ -83,8 +83,9 @@ for _ in $(seq 100); do
 done
 [[ -S "$work/speech/speechd.sock" ]] || { echo "$0: speech-dispatcher gave no socket within 10 s" >&2; exit 1; }
 
-# An Orca that is ending (another session's, its lock just given up) still counts.
-for _ in $(seq 300); do
+# Another Orca of this user, ending or another session's own (a second test
+# run on the machine), still counts: wait up to two minutes for it to end.
+for _ in $(seq 1200); do
   pgrep -u "$(id -u)" -x orca >/dev/null || break
   sleep 0.1
 done
