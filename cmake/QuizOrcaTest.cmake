@@ -23,7 +23,8 @@ function(quiz_add_orca_test name)
            COMMAND ${QUIZ_UNDER_XVFB} ${PROJECT_SOURCE_DIR}/scripts/under_orca.sh
                    ${PROJECT_SOURCE_DIR}/scripts/orca_path.py --exe $<TARGET_FILE:${name}>
                    --path ${ARG_PATH} --log ${log} --keep-going)
-  # Orca's start and a path of a dozen steps, each heard within seconds, on a busy machine.
-  set_tests_properties(${test} PROPERTIES TIMEOUT 240 RESOURCE_LOCK orca
+  # Orca's start, which may wait its turn behind another run's Orca, and a path
+  # of a dozen steps, each heard within seconds, on a busy machine.
+  set_tests_properties(${test} PROPERTIES TIMEOUT 420 RESOURCE_LOCK orca
                                           ENVIRONMENT QUIZ_ORCA_KEEP=${log})
 endfunction()

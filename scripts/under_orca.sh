@@ -83,24 +83,37 @@ for _ in $(seq 100); do
 done
 [[ -S "$work/speech/speechd.sock" ]] || { echo "$0: speech-dispatcher gave no socket within 10 s" >&2; exit 1; }
 
-# Another Orca of this user, ending or another session's own (a second test
-# run on the machine), still counts: wait up to two minutes for it to end.
-for _ in $(seq 1200); do
-  pgrep -u "$(id -u)" -x orca >/dev/null || break
-  sleep 0.1
-done
-
-PYTHONPATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/orca_log${PYTHONPATH:+:$PYTHONPATH}" \
-  orca --user-prefs "$work/prefs" --debug-file "$QUIZ_ORCA_LOG" </dev/null >"$work/orca.out" 2>&1 &
-orca_pid=$!
-
-# Ready: the first words spoken ("Screen reader on.") come once Orca has
-# registered its listeners; its event loop starts right after them.
+# Only one Orca runs per user: another one, ending or another session's own
+# (a second test run on the machine), makes Orca refuse to start. So wait for
+# it to end, and where two runs saw none and started at once, the one refused
+# waits and starts again; for three minutes in all.
+orca_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/orca_log"
+start_orca() {
+  local _
+  for _ in $(seq 1800); do
+    pgrep -u "$(id -u)" -x orca >/dev/null || return 0
+    sleep 0.1
+  done
+}
 ready=
-for _ in $(seq 300); do
-  if grep -q "SPEECH OUTPUT: " "$QUIZ_ORCA_LOG" 2>/dev/null; then ready=1; break; fi
-  kill -0 "$orca_pid" 2>/dev/null || break
-  sleep 0.1
+for _ in $(seq 5); do
+  start_orca
+  rm -f "$QUIZ_ORCA_LOG"
+  # PYTHONDONTWRITEBYTECODE: nothing of this run is left in the source tree.
+  PYTHONPATH="$orca_dir${PYTHONPATH:+:$PYTHONPATH}" PYTHONDONTWRITEBYTECODE=1 \
+    orca --user-prefs "$work/prefs" --debug-file "$QUIZ_ORCA_LOG" </dev/null >"$work/orca.out" 2>&1 &
+  orca_pid=$!
+  # Ready: the first words spoken ("Screen reader on.") come once Orca has
+  # registered its listeners; its event loop starts right after them.
+  for _ in $(seq 300); do
+    if grep -q "SPEECH OUTPUT: " "$QUIZ_ORCA_LOG" 2>/dev/null; then ready=1; break; fi
+    kill -0 "$orca_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [[ -n "$ready" ]] && break
+  wait "$orca_pid" 2>/dev/null || true
+  orca_pid=
+  grep -q "already running" "$work/orca.out" 2>/dev/null || break
 done
 if [[ -z "$ready" ]]; then
   echo "$0: Orca ended or did not speak within 30 s; the end of its log:" >&2
