@@ -20,7 +20,6 @@ import re
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 
@@ -31,11 +30,10 @@ from gi.repository import Atspi, GLib  # noqa: E402
 from PIL import Image, ImageChops  # noqa: E402
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree by the import below
-from xvfb_smoke import STATES, Failure, read_facts, running, scaled  # noqa: E402
+from xvfb_smoke import Failure, parse_controls, read_facts, run_checks, running, scaled  # noqa: E402
 
 WAIT = 10  # seconds for the window, a repaint, a tool or the screen reader
 ENDING = 5  # seconds from the compositor's end to the program's
-WHOLE_RUN = 50  # seconds for everything, inside the test's own timeout
 BACKGROUND = (255, 0, 255)  # scripts/under_weston.sh paints the desktop so
 # Qt's own decoration (bradient): a title bar and a thin frame around the
 # client, in the compositor's pixels at every QT_SCALE_FACTOR.
@@ -45,39 +43,6 @@ DECORATION = {"left": 3, "top": 30, "right": 3, "bottom": 3}
 CONNECTION_LOST = "The Wayland connection broke. Did the Wayland compositor die?"
 CONNECTION_LOST_STATUS = {1, 255}
 PLATFORM_PLUGIN = re.compile(r"/platforms/libq(\w[\w-]*)\.so$", re.M)  # in /proc/PID/maps
-
-
-def role_of(text):
-    """An AT-SPI role by its name in any release's spelling ("push button", "push-button"): releases
-    name the same role differently (Debian 12 "push button", Debian 13 "button"), its value is one."""
-    role = getattr(Atspi.Role, re.sub(r"[ -]", "_", text.strip()).upper(), None)
-    return role if isinstance(role, Atspi.Role) else None
-
-
-class Control:
-    """A control as a screen reader must find it: its role, its name, the states it has and those it lacks."""
-
-    def __init__(self, role, name, held, lacked):
-        self.role, self.name, self.held, self.lacked = role, name, held, lacked
-
-    def found_in(self, tree):
-        return any(r == self.role and n == self.name and self.held <= s and not self.lacked & s
-                   for _, r, n, s in tree)
-
-    def __str__(self):
-        states = sorted(self.held) + sorted(f"!{s}" for s in self.lacked)
-        return f"{self.role.value_nick}|{self.name}|{','.join(states)}".rstrip("|")
-
-
-def parse_control(text):
-    parts = text.split("|")
-    states = set(filter(None, parts[2].split(","))) if len(parts) == 3 else set()
-    held = {s for s in states if not s.startswith("!")}
-    lacked = {s[1:] for s in states if s.startswith("!")}
-    role = role_of(parts[0]) if len(parts) in (2, 3) else None
-    if not role or (held | lacked) - STATES or held & lacked:
-        return None
-    return Control(role, parts[1], held, lacked)
 
 
 def parse_step(text):
@@ -122,10 +87,7 @@ def parse_args(argv):
         a.region = (x, y, w, h)
     if not 0.25 <= a.scale <= 4:
         p.error("--scale must lie between 0.25 and 4")
-    a.controls = [parse_control(text) for text in a.a11y]
-    if None in a.controls:
-        p.error(f'--a11y must be "role|name[|state,!state,...]" with a known role and states: '
-                f"{a.a11y[a.controls.index(None)]}")
+    a.controls = parse_controls(p, a.a11y)
     return a
 
 
@@ -364,7 +326,8 @@ class Run:
         deadline = time.monotonic() + WAIT
         while True:
             tree = list(nodes(self.app))
-            if not (missing := [c for c in self.args.controls if not c.found_in(tree)]):
+            read = [(r, n, s) for _, r, n, s in tree]
+            if not (missing := [c for c in self.args.controls if not c.found_in(read)]):
                 break
             if time.monotonic() > deadline or self.program.poll() is not None:
                 shown = {"enabled", "checked"}.union(*(c.held | c.lacked for c in self.args.controls))
@@ -400,29 +363,8 @@ class Run:
             time.sleep(0.05)
 
 
-def stop(signum, _frame):
-    raise Failure(f"took longer than {WHOLE_RUN} s" if signum == signal.SIGALRM else f"stopped by signal {signum}")
-
-
 def main(argv):
-    args, started = parse_args(argv), time.monotonic()
-    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGALRM):
-        signal.signal(sig, stop)
-    signal.alarm(WHOLE_RUN)
-    with tempfile.TemporaryDirectory(prefix="wayland-smoke.") as work:
-        run = Run(args, Path(work))
-        try:
-            run.main()
-        except Failure as e:
-            print(f"wayland_smoke: FAIL: {os.path.basename(args.exe)}: {e}", file=sys.stderr)
-            return 1
-        finally:
-            signal.alarm(0)
-            for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-                signal.signal(sig, signal.SIG_IGN)
-            run.end()
-    print(f"wayland_smoke: PASS: {os.path.basename(args.exe)} in {time.monotonic() - started:.1f} s")
-    return 0
+    return run_checks("wayland_smoke", parse_args(argv), Run)
 
 
 if __name__ == "__main__":

@@ -98,25 +98,31 @@ def parse_args(argv):
         a.font_from = (packages, pattern)
     if a.suppressions and not a.suppressions.is_file():
         p.error(f"no suppressions file: {a.suppressions}")
-    a.controls = []
-    for text in a.a11y:
+    a.controls = parse_controls(p, a.a11y)
+    return a
+
+
+def role_named(name):
+    """The AT-SPI role a name such as "push button" (or "push-button") stands for. Roles are compared by
+    this value, not by the name the library gives them, since the names change between releases:
+    Debian 13's calls a push button "button", Debian 12's "push button"."""
+    role = getattr(Atspi.Role, re.sub(r"[ -]", "_", name.strip()).upper(), None)
+    return role if isinstance(role, Atspi.Role) and role != Atspi.Role.INVALID else None
+
+
+def parse_controls(parser, texts):
+    """The --a11y controls, "role|name[|state,!state,...]"; a malformed one is a usage error."""
+    controls = []
+    for text in texts:
         parts = text.split("|")
         states = set(filter(None, parts[2].split(","))) if len(parts) == 3 else set()
         held = {s for s in states if not s.startswith("!")}
         lacked = {s[1:] for s in states if s.startswith("!")}
         role = role_named(parts[0])
         if len(parts) not in (2, 3) or not role or (held | lacked) - STATES or held & lacked:
-            p.error(f'--a11y must be "role|name[|state,!state,...]" with a known role and states: {text}')
-        a.controls.append(Control(role, parts[1], held, lacked))
-    return a
-
-
-def role_named(name):
-    """The AT-SPI role a name such as "push button" stands for. Roles are compared by this value, not by
-    the name the library gives them, since the names change between releases: Debian 13's calls a push
-    button "button", Debian 12's "push button"."""
-    role = getattr(Atspi.Role, name.upper().replace(" ", "_"), None)
-    return role if isinstance(role, Atspi.Role) and role != Atspi.Role.INVALID else None
+            parser.error(f'--a11y must be "role|name[|state,!state,...]" with a known role and states: {text}')
+        controls.append(Control(role, parts[1], held, lacked))
+    return controls
 
 
 class Control:
@@ -453,25 +459,30 @@ def stop(signum, _frame):
     raise Failure(f"took longer than {WHOLE_RUN} s" if signum == signal.SIGALRM else f"stopped by signal {signum}")
 
 
-def main(argv):
-    args, started = parse_args(argv), time.monotonic()
+def run_checks(tool, args, make_run):
+    """make_run(args, work folder).main() within WHOLE_RUN seconds, its end() always after; the exit status."""
+    started = time.monotonic()
     for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGALRM):
         signal.signal(sig, stop)
     signal.alarm(WHOLE_RUN)
-    with tempfile.TemporaryDirectory(prefix="xvfb-smoke.") as work:
-        run = Run(args, Path(work))
+    with tempfile.TemporaryDirectory(prefix=f"{tool.replace('_', '-')}.") as work:
+        run = make_run(args, Path(work))
         try:
             run.main()
         except Failure as e:
-            print(f"xvfb_smoke: FAIL: {os.path.basename(args.exe)}: {e}", file=sys.stderr)
+            print(f"{tool}: FAIL: {os.path.basename(args.exe)}: {e}", file=sys.stderr)
             return 1
         finally:
             signal.alarm(0)
             for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
                 signal.signal(sig, signal.SIG_IGN)
             run.end()
-    print(f"xvfb_smoke: PASS: {os.path.basename(args.exe)} in {time.monotonic() - started:.1f} s")
+    print(f"{tool}: PASS: {os.path.basename(args.exe)} in {time.monotonic() - started:.1f} s")
     return 0
+
+
+def main(argv):
+    return run_checks("xvfb_smoke", parse_args(argv), Run)
 
 
 if __name__ == "__main__":
