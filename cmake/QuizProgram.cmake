@@ -65,21 +65,24 @@ function(quiz_add_program name)
   add_executable(${name} ${generated}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}::window)
   # The window's icon is drawn from the SVG by the build at the sizes a desktop
-  # asks of it: Qt reads PNG itself, where an SVG icon loads Qt's SVG plugin and
-  # library and draws at start, which costs as much as building the window.
+  # asks of it, and kept as bare pixels, uncompressed: an SVG icon loads Qt's
+  # SVG plugin and library and draws at start, which costs as much as building
+  # the window, and even PNG pictures cost a font's loading to decode.
   set(icon_pictures)
   foreach(size IN ITEMS 16 24 32 48 64 128)
-    set(picture ${generated}/icon/${size}.png)
+    set(drawn ${generated}/icon/${size}.png)
+    set(picture ${generated}/icon/${size}.argb)
     add_custom_command(
       OUTPUT ${picture}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/icon
-      COMMAND ${QUIZ_RSVG_CONVERT} -w ${size} -h ${size} -o ${picture} ${QUIZ_ICON}
-      DEPENDS ${QUIZ_ICON}
+      COMMAND ${QUIZ_RSVG_CONVERT} -w ${size} -h ${size} -o ${drawn} ${QUIZ_ICON}
+      COMMAND quizcore_icon_pixels ${drawn} ${picture}
+      DEPENDS ${QUIZ_ICON} quizcore_icon_pixels
       COMMENT "Drawing the icon of ${name} at ${size} pixels")
-    set_source_files_properties(${picture} PROPERTIES QT_RESOURCE_ALIAS program-icon/${size}.png)
+    set_source_files_properties(${picture} PROPERTIES QT_RESOURCE_ALIAS program-icon/${size}.argb)
     list(APPEND icon_pictures ${picture})
   endforeach()
-  qt_add_resources(${name} ${name}_icon PREFIX / FILES ${icon_pictures})
+  qt_add_resources(${name} ${name}_icon PREFIX / FILES ${icon_pictures} OPTIONS -no-compress)
   set_target_properties(${name} PROPERTIES
     OUTPUT_NAME "${ARG_OUTPUT_NAME}"
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")

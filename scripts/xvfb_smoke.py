@@ -297,8 +297,8 @@ class Run:
 
     def check_icon(self):
         """The window carries its icon for the taskbar and the window list (_NET_WM_ICON): at least one
-        picture, not wholly transparent. Qt draws it from the program's SVG only with its SVG plugins
-        installed; without them the window simply has none."""
+        picture, not wholly transparent. The build draws it from the program's SVG into pixels the
+        program carries; a program that lost them shows a window without one."""
         def sizes():
             icon = self.window.get_full_property(self.display.intern_atom("_NET_WM_ICON"), X.AnyPropertyType)
             data, found = list(icon.value) if icon else [], []
@@ -308,8 +308,7 @@ class Run:
                     found.append(f"{w}x{h}")
             return found or None
 
-        found = self.poll("the window got no icon (_NET_WM_ICON missing, empty or transparent:"
-                          " are Qt's SVG plugins installed?)", sizes)
+        found = self.poll("the window got no icon (_NET_WM_ICON missing, empty or transparent)", sizes)
         print(f"xvfb_smoke: the window's icon is there at {', '.join(found)} pixels", flush=True)
 
     def picture(self, box):

@@ -120,8 +120,6 @@ grep -qE "^Inst quizsuite |quizsuite is already the newest version" <<<"$simulat
 # resolving the package for a machine with nothing installed and without
 # recommends, must bring one of its owners.
 runtime_files=(
-  '*/qt6/plugins/iconengines/libqsvgicon.so'     # the window icon, drawn from SVG
-  '*/qt6/plugins/imageformats/libqsvg.so'        # ... and the image plugin the icon engine reads it with
   '*/qt6/plugins/platforms/libqwayland-generic.so' # a Wayland desktop without XWayland
   '*/qt6/translations/qtbase_ru.qm'              # Qt's own texts in Russian
   '*/LiberationSans-Regular.ttf'                 # for "MS Sans Serif"

@@ -1,9 +1,6 @@
 #include "application.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -14,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "fonts.h"
 #include "form_window.h"
 #include "table_check.h"
 #include "values.h"
+#include "window_icon.h"
 
 namespace quizcore::window {
 namespace {
@@ -122,17 +121,16 @@ void LoadQtRussian() {
   }
 }
 
-QIcon IconFrom(const QString& folder) {
-  QIcon icon;
-  for (const QFileInfo& picture : QDir(folder).entryInfoList(QDir::Files)) {
-    icon.addFile(picture.filePath());
-  }
-  return icon;
-}
+// The windows' font is the application's, so that no font loads that the
+// windows never show: a text box lays out its empty text in the
+// application's font before it takes its own. (Its menu is in the box's
+// font either way.)
+void UseWindowFont() { QApplication::setFont(ToQFont(DefaultFont())); }
 
 }  // namespace
 
 void PrepareApplication() {
+  UseWindowFont();
   const QString separator = QLocale::system().decimalPoint();
   if (separator.size() == 1) quizcore::SetDecimalSeparator(separator.front().unicode());
   LoadQtRussian();
@@ -147,7 +145,7 @@ int RunProgram(int& argc, char** argv, const ProgramIdentity& identity, const Ta
   QApplication::setApplicationName(QString::fromStdString(identity.Name));
   QApplication::setApplicationVersion(QString::fromStdString(identity.Version));
   QGuiApplication::setDesktopFileName(QString::fromStdString(identity.DesktopId));
-  QApplication::setWindowIcon(IconFrom(QString::fromStdString(identity.Icon)));
+  QApplication::setWindowIcon(WindowIcon(QString::fromStdString(identity.Icon)));
   PrepareApplication();
   FormWindow window(table);
   window.show();

@@ -126,11 +126,21 @@ double StoredFactor(const std::u32string& caption, const Font& stored, const QFo
   return width > *storedWidth ? *storedWidth / width : 1;
 }
 
-// The font with its widths condensed to `factor` (at most 1): narrower
-// letters, set closer where the whole percents of a stretch are too coarse.
+// The least factor a caption is condensed to by setting its letters closer
+// alone; they keep their shape, and the font its drawing, which is costly
+// to prepare afresh for each width of its letters.
+constexpr double kCloserOnly = 0.95;
+
+// The font with its widths condensed to `factor` (at most 1): letters set
+// closer, and made narrower where that is not enough, the whole percents of
+// a stretch set closer again where they are too coarse.
 QFont Condensed(const QFont& font, double factor) {
   if (factor >= 1) return font;
   QFont condensed = font;
+  if (factor >= kCloserOnly) {
+    condensed.setLetterSpacing(QFont::PercentageSpacing, factor * 100);
+    return condensed;
+  }
   const int stretch = std::clamp(static_cast<int>(std::ceil(factor * 100 - 1e-9)), 1, 100);
   condensed.setStretch(stretch);
   const double spacing = factor * 100 / stretch * 100;

@@ -101,6 +101,11 @@ void CaptionLabel::ShowFrom(std::size_t first) {
 
 void CaptionLabel::ShowCondensedLines() {
   linesFitted_ = contentsRect().size();
+  // Most labels are made empty and given their caption later: no fitting.
+  if (caption_.empty()) {
+    setText(QString());
+    return;
+  }
   FittedCaption fitted = FitCaption(caption_, stored_, linesFitted_, this);
   if (fitted.Font != font()) setFont(fitted.Font);
   if (fitted.Shown != text()) setText(fitted.Shown);

@@ -1,5 +1,6 @@
 #include "frame_binding.h"
 
+#include "frame_style.h"
 #include "qt_text.h"
 #include "row_styling.h"
 
@@ -10,12 +11,7 @@ FrameBinding::FrameBinding(const FrameRow& row, QWidget& container, const Delive
       row_(row),
       frame_(new QGroupBox(ToQString(row.Caption), &container)) {
   Place(*frame_, row_);
-  // The caption sits on the border line near the top, as the tables place the
-  // frame's controls from just below it.
-  frame_->setStyleSheet(
-      QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-                     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-                     " left: 6px; padding: 0 2px; }"));
+  frame_->setStyle(&FrameStyle::Shared());
 }
 
 void FrameBinding::ShowModel() {

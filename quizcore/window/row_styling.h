@@ -19,8 +19,8 @@ template <typename R>
 void Place(QWidget& widget, const R& row) {
   widget.setObjectName(ObjectName(row.Name, row.Index));
   widget.setGeometry(PixelRect(row.At.Left, row.At.Top, row.At.Width, row.At.Height));
-  // Set on every control, not inherited: a frame's style sheet would hand its
-  // controls the application's font instead of the window's.
+  // Set on every control, not inherited, so that each shows its own row's
+  // font whatever its container's.
   if constexpr (requires { row.TextFont; })
     widget.setFont(ToQFont(row.TextFont.value_or(DefaultFont())));
 }

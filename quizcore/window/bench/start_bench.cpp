@@ -1,12 +1,16 @@
 // The steps of a program's start that are the layer's own: Qt's Russian
-// texts, a caption fitted to its box (with room, too wide, spaced over
-// columns), and a table of many labels checked and built into a window.
+// texts, the window icon, a caption fitted to its box (with room, too wide,
+// spaced over columns), and a table of many labels checked and built into a
+// window, with frames and text boxes too.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "application.h"
@@ -14,6 +18,7 @@
 #include "fonts.h"
 #include "form_window.h"
 #include "table_check.h"
+#include "window_icon.h"
 
 namespace quizcore::window {
 namespace {
@@ -23,6 +28,19 @@ void PrepareApplicationStep(benchmark::State& state) {
 }
 // Each run installs one more translator, so the runs are few.
 BENCHMARK(PrepareApplicationStep)->Iterations(200);
+
+// The icon's six bare pictures, as the programs carry them.
+void WindowIconStep(benchmark::State& state) {
+  QTemporaryDir folder;
+  for (const int size : {16, 24, 32, 48, 64, 128}) {
+    QFile picture(folder.filePath(QString::number(size) + QStringLiteral(".argb")));
+    if (!picture.open(QIODevice::WriteOnly) ||
+        picture.write(QByteArray(size * size * 4, '\x7f')) != size * size * 4)
+      state.SkipWithError("cannot write the pictures");
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(WindowIcon(folder.path()));
+}
+BENCHMARK(WindowIconStep);
 
 struct FitCase {
   std::u32string caption;
@@ -79,6 +97,38 @@ void BuildWindowStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BuildWindowStep)->Arg(10)->Arg(40);
+
+// The labels in a frame, beside as many text boxes, as the truth table's
+// window has them.
+void BuildFramedWindowStep(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::vector<quizcore::TextBox> boxes(static_cast<std::size_t>(count));
+  Table table = LabelsTable(count);
+  table.Controls.insert(table.Controls.begin(),
+                        FrameRow{.Name = "Frame1",
+                                 .At = {.Left = 60, .Top = 0, .Width = 3200, .Height = 8800},
+                                 .Caption = U"Задача №1",
+                                 .TabIndex = count});
+  for (Row& row : table.Controls) {
+    if (auto* label = std::get_if<LabelRow>(&row)) label->Container = "Frame1";
+  }
+  for (int i = 0; i < count; ++i) {
+    table.Controls.push_back(
+        TextBoxRow{.Name = "Text1",
+                   .Index = i,
+                   .At = {.Left = 3600, .Top = 120 + 200 * i, .Width = 495, .Height = 195},
+                   .TabIndex = count + 1 + i,
+                   .Model = &boxes[static_cast<std::size_t>(i)],
+                   .AccessibleName = U"ответ"});
+  }
+  if (const auto problems = TableProblems(table); !problems.empty())
+    state.SkipWithError(problems.front().c_str());
+  for (auto _ : state) {
+    FormWindow window(table);
+    benchmark::DoNotOptimize(window.Widget("Text1", 0));
+  }
+}
+BENCHMARK(BuildFramedWindowStep)->Arg(10)->Arg(40);
 
 }  // namespace
 }  // namespace quizcore::window

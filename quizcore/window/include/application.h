@@ -16,8 +16,9 @@ struct ProgramIdentity {
   std::string Icon{};       // a Qt resource folder of the icon's pictures, one per size
 };
 
-// Hands the user's locale separator to the values module and gives Qt's own
-// texts in Russian. Call once, after the QApplication exists.
+// Hands the user's locale separator to the values module, makes the windows'
+// font the application's and gives Qt's own texts in Russian. Call once,
+// after the QApplication exists.
 void PrepareApplication();
 
 // Shows the window and runs until it is closed; gives the exit status. First

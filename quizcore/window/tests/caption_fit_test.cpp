@@ -154,6 +154,12 @@ TEST(CaptionFit, AHeaderSpacedWithBlanksKeepsItsColumns) {
   }
   EXPECT_GT(ownDrift, 4.0) << ownDrift;
   EXPECT_EQ(checks::FitProblems(*shown.window), std::vector<std::string>{});
+  // Only a little narrower than its own: set closer, its letters keep their
+  // shape.
+  const std::vector<checks::CaptionShape> shapes = checks::CaptionShapes(*shown.window);
+  ASSERT_EQ(shapes.size(), 1u);
+  EXPECT_EQ(shapes.front().Stretch, 100);
+  EXPECT_LT(shapes.front().Spacing, 100);
 }
 
 // In the stored font's widths a caption takes as many lines as a label of

@@ -6,15 +6,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "fonts.h"
 #include "form_window.h"
@@ -22,6 +27,7 @@
 #include "handler_time.h"
 #include "qt_text.h"
 #include "solid_picture.h"
+#include "window_icon.h"
 #include "window_probe.h"
 
 namespace quizcore::window {
@@ -491,6 +497,39 @@ TEST(DrawnControls, PictureOfTooFewPixelsShowsNothing) {
   EXPECT_TRUE(image->pixmap().isNull());
 }
 
+// The window icon takes the bare pictures the build drew, each as large as
+// its name says; any other file in the folder is left out.
+TEST(WindowIcon, TakesEachBarePictureThatFillsItsSize) {
+  constexpr std::uint32_t kBlue = 0xFF336699;
+  const auto pixels = [](int count, std::uint32_t argb) {
+    const std::vector<std::uint32_t> all(static_cast<std::size_t>(count), argb);
+    return QByteArray(reinterpret_cast<const char*>(all.data()),
+                      static_cast<qsizetype>(all.size() * sizeof(argb)));
+  };
+  struct Picture {
+    const char* name;
+    QByteArray pixels;
+  };
+  const std::vector<Picture> pictures = {
+      {"16.argb", pixels(16 * 16, kBlue)},      {"48.argb", pixels(48 * 48, kBlue)},
+      {"24.argb", pixels(24 * 24 - 1, kBlue)},  // short of its size
+      {"32.png", pixels(32 * 32, kBlue)},       // not bare pixels
+      {"big.argb", pixels(64 * 64, kBlue)},     // no size
+      {"0.argb", QByteArray()},
+  };
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const Picture& picture : pictures) {
+    QFile file(folder.filePath(QString::fromLatin1(picture.name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(picture.pixels), picture.pixels.size());
+  }
+  const QIcon icon = WindowIcon(folder.path());
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(48, 48)}));
+  EXPECT_EQ(icon.pixmap(QSize(48, 48)).toImage().pixel(20, 20), kBlue);
+  EXPECT_TRUE(WindowIcon(folder.filePath("none")).isNull());
+}
+
 // A line is drawn on the form from its first point to its second.
 TEST(DrawnControls, LineBetweenItsPoints) {
   const Table table{
@@ -506,6 +545,44 @@ TEST(DrawnControls, LineBetweenItsPoints) {
   EXPECT_EQ(drawn.pixelColor(0, 0), ink);
   EXPECT_EQ(drawn.pixelColor(drawn.width() - 1, drawn.height() - 1), ink);
   EXPECT_NE(drawn.pixelColor(drawn.width() - 1, 0), ink);
+}
+
+// A frame's border line starts a little below its top, its caption set into
+// the line near the left; the controls inside keep the application's own
+// style, so nothing is matched for each of them as a style sheet would be.
+TEST_F(WindowLayer, FrameSetsItsCaptionIntoItsBorderAndLeavesItsControlsTheirStyle) {
+  Open();
+  auto* frame = Get<QGroupBox>("Frame1");
+  ASSERT_NE(frame, nullptr);
+  const QImage drawn = frame->grab().toImage();
+  const double ratio = drawn.devicePixelRatio();
+  const QColor border = frame->palette().color(QPalette::Mid);
+  const auto at = [&](int x, int y) {
+    return drawn.pixelColor(std::lround(x * ratio), std::lround(y * ratio));
+  };
+  const QFontMetrics metrics(frame->font());
+  const int captionLeft = 6;
+  const int captionRight = captionLeft + metrics.horizontalAdvance(frame->title()) + 8;
+  const int right = frame->width() - 1;
+  const int bottom = frame->height() - 1;
+  for (const QPoint line : {QPoint(0, 6), QPoint(3, 6), QPoint(captionRight + 1, 6),
+                            QPoint(right, 6), QPoint(0, bottom / 2), QPoint(right, bottom / 2),
+                            QPoint(0, bottom), QPoint(right / 2, bottom)}) {
+    SCOPED_TRACE(::testing::PrintToString(std::pair(line.x(), line.y())));
+    EXPECT_EQ(at(line.x(), line.y()).rgb(), border.rgb());
+  }
+  for (int x = captionLeft + 1; x < captionRight; ++x) EXPECT_NE(at(x, 6).rgb(), border.rgb()) << x;
+  EXPECT_NE(at(0, 4).rgb(), border.rgb());
+  EXPECT_NE(at(right / 2, bottom - 2).rgb(), border.rgb());
+  // The caption's letters stand in the gap of the line.
+  int ink = 0;
+  for (int x = captionLeft; x < captionRight; ++x) {
+    for (int y = 0; y < metrics.height(); ++y) ink += at(x, y).lightness() < 128;
+  }
+  EXPECT_GT(ink, 10);
+  for (const char* control : {"Option1", "Option2"}) {
+    EXPECT_EQ(Get(control)->style(), QApplication::style()) << control;
+  }
 }
 
 TEST_F(WindowLayer, ScreenReadersGetRolesAndCaptions) {
