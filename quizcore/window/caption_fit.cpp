@@ -44,14 +44,29 @@ struct Broken {
   bool Narrow = true;  // no line wider than the box but one of a lone word
 };
 
+// Where the text's last word ends: only blanks follow.
+qsizetype LastWordEnd(QStringView text) {
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1] == kBlank) --end;
+  return end;
+}
+
 // Each line takes the words that fit beside each other, and its first word
 // whatever its width; a line ends after the blanks it breaks at.
 Broken BreakAtBlanks(QStringView text, const QFontMetricsF& metrics, double width,
                      qsizetype mostLines) {
   Broken broken;
   const qsizetype most = MostOnALine(width);
+  const qsizetype lastWordEnd = LastWordEnd(text);
   while (broken.End < text.size() && broken.Lines.size() < mostLines) {
     const qsizetype start = broken.End;
+    // Most captions fit their line whole: measured once, not word by word.
+    if (lastWordEnd > AfterBlanks(text, start) && lastWordEnd - start <= most &&
+        metrics.horizontalAdvance(text.mid(start, lastWordEnd - start).toString()) <= width) {
+      broken.Lines.push_back(text.mid(start, std::min(text.size() - start, most)).toString());
+      broken.End = text.size();
+      break;
+    }
     qsizetype next = AfterBlanks(text, start);
     bool placed = false;
     while (next < text.size()) {
