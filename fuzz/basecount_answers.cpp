@@ -182,7 +182,7 @@ void Answer(basecount::Form1& form, const Problem& problem, bool press_twice) {
 // a row's typed text; then the six answers, one a line.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quizfuzz::Input input(data, size);
-  const quizcore::testing::DecimalSeparatorScope scope(input.Separator());
+  const quizcore::test_support::DecimalSeparatorScope scope(input.Separator());
   const std::uint8_t flags = input.Byte();
   const bool second_problem = flags & 1;
   const bool press_twice = flags & 2;

@@ -46,7 +46,7 @@ Shown ShownBy(const formulatest::Form1& form) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quizfuzz::Input input(data, size);
-  const quizcore::testing::DecimalSeparatorScope scope(input.Separator());
+  const quizcore::test_support::DecimalSeparatorScope scope(input.Separator());
   const bool run_out = input.Byte() & 1;
   const int ticks_before_enter = input.Byte();
   const std::vector<std::u32string> answers = input.Texts(kQuestionCount);

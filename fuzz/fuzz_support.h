@@ -195,7 +195,7 @@ inline void CheckWrittenNumber(const std::u32string& text, double number, const 
   };
   if (!std::isfinite(number)) {
     for (char32_t separator : {U',', U'.'}) {
-      const quizcore::testing::DecimalSeparatorScope scope(separator);
+      const quizcore::test_support::DecimalSeparatorScope scope(separator);
       FUZZ_REQUIRE(!quizcore::TextToNumber(text), detail());
     }
     return;
@@ -240,7 +240,7 @@ inline void CheckWrittenNumber(const std::u32string& text, double number, const 
       first_significant == std::u32string::npos || mantissa.size() - first_significant <= 15,
       detail());
 
-  const quizcore::testing::DecimalSeparatorScope scope(form.point);
+  const quizcore::test_support::DecimalSeparatorScope scope(form.point);
   const std::optional<double> read = quizcore::TextToNumber(text);
   if (FifteenDigitsOverflow(number)) {
     FUZZ_REQUIRE(!read, detail());

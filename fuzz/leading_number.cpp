@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::u32string text = input.Text();
 
   const double expected = ReferenceLeadingNumber(text);
-  const quizcore::testing::DecimalSeparatorScope scope(separator);
+  const quizcore::test_support::DecimalSeparatorScope scope(separator);
   const double read = quizcore::LeadingNumber(text);
   const auto detail = [&] {
     return "LeadingNumber of " + quizfuzz::Show(text) + " gave " + quizfuzz::Show(read) +
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_REQUIRE(read == expected, detail());
 
   // The point is always '.', whatever separator the locale has.
-  const quizcore::testing::DecimalSeparatorScope other(separator == U',' ? U'.' : U',');
+  const quizcore::test_support::DecimalSeparatorScope other(separator == U',' ? U'.' : U',');
   FUZZ_REQUIRE(quizcore::LeadingNumber(text) == read, detail());
   return 0;
 }

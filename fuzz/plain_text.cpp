@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::u32string in_other;
   {
-    const quizcore::testing::DecimalSeparatorScope scope(other);
+    const quizcore::test_support::DecimalSeparatorScope scope(other);
     in_other = quizcore::PlainText(number);
   }
-  const quizcore::testing::DecimalSeparatorScope scope(separator);
+  const quizcore::test_support::DecimalSeparatorScope scope(separator);
   const std::u32string text = quizcore::PlainText(number);
   quizfuzz::CheckWrittenNumber(text, number, quizfuzz::PlainForm());
 

@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::u32string text;
   {
-    const quizcore::testing::DecimalSeparatorScope scope(separator);
+    const quizcore::test_support::DecimalSeparatorScope scope(separator);
     text = quizcore::SignedText(number);
   }
-  const quizcore::testing::DecimalSeparatorScope other(separator == U',' ? U'.' : U',');
+  const quizcore::test_support::DecimalSeparatorScope other(separator == U',' ? U'.' : U',');
   FUZZ_REQUIRE(quizcore::SignedText(number) == text,
                quizfuzz::Show(number) + " gave " + quizfuzz::Show(text) + " in one locale only");
   quizfuzz::CheckWrittenNumber(text, number, quizfuzz::SignedForm());

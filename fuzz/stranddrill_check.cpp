@@ -221,7 +221,7 @@ void Check(stranddrill::Form1& form) {
 // first answer, the retyped length and the second answer.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quizfuzz::Input input(data, size);
-  const quizcore::testing::DecimalSeparatorScope scope(input.Separator());
+  const quizcore::test_support::DecimalSeparatorScope scope(input.Separator());
   const std::uint8_t flags = input.Byte();
   std::vector<float> pool(input.Byte());
   for (float& uniform : pool) uniform = UniformFrom(input);

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::u32string text = input.Text();
 
   const std::optional<double> expected = ReferenceTextToNumber(text, separator);
-  const quizcore::testing::DecimalSeparatorScope scope(separator);
+  const quizcore::test_support::DecimalSeparatorScope scope(separator);
   const std::optional<double> read = quizcore::TextToNumber(text);
   const auto show = [](const std::optional<double>& number) {
     return number ? quizfuzz::Show(*number) : std::string("no number");

@@ -129,7 +129,7 @@ void CheckGraded(const triangletest::Form1& form, const std::array<std::u32strin
 // at all; then the 15 answers, one a line.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quizfuzz::Input input(data, size);
-  const quizcore::testing::DecimalSeparatorScope scope(input.Separator());
+  const quizcore::test_support::DecimalSeparatorScope scope(input.Separator());
   std::array<std::uint8_t, 3> presses;
   for (std::uint8_t& press : presses) press = input.Byte();
   const std::vector<std::u32string> texts = input.Texts(kBoxes);

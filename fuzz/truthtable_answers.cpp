@@ -72,7 +72,7 @@ Shown ShownBy(const truthtable::Form1& form) {
 // texts and the retyped texts, one a line.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quizfuzz::Input input(data, size);
-  const quizcore::testing::DecimalSeparatorScope scope(input.Separator());
+  const quizcore::test_support::DecimalSeparatorScope scope(input.Separator());
   const bool press_twice = input.Byte() & 1;
   std::vector<std::size_t> retyped(input.Byte() & 7);
   for (std::size_t& cell : retyped) cell = input.Byte() % kCells;

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quizfuzz::Input input(data, size);
-  const quizcore::testing::DecimalSeparatorScope scope(input.Separator());
+  const quizcore::test_support::DecimalSeparatorScope scope(input.Separator());
   const double number = input.Double();
   const double whole = quizcore::WholePart(number);
   const auto detail = [&] {

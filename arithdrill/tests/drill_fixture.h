@@ -13,7 +13,7 @@
 
 namespace arithdrill {
 
-class DrillTest : public quizcore::testing::SuppliedDrawTest<> {
+class DrillTest : public quizcore::test_support::SuppliedDrawTest<> {
  protected:
   void SetUp() override { quizcore::SetDecimalSeparator(U','); }
 

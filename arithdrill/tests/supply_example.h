@@ -4,13 +4,14 @@
 
 namespace arithdrill {
 
-inline void SupplyOperands(quizcore::testing::SuppliedUniforms& uniforms, int a, int b) {
+inline void SupplyOperands(quizcore::test_support::SuppliedUniforms& uniforms, int a, int b) {
   uniforms.SupplyWhole(a, 8, 1);
   uniforms.SupplyWhole(b, 8, 1);
 }
 
 // The operation code is drawn only in the mixed mode.
-inline void SupplyExample(quizcore::testing::SuppliedUniforms& uniforms, int a, int b, int code) {
+inline void SupplyExample(quizcore::test_support::SuppliedUniforms& uniforms, int a, int b,
+                          int code) {
   SupplyOperands(uniforms, a, b);
   uniforms.SupplyWhole(code, 3, 1);
 }

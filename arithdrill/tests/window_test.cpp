@@ -45,7 +45,7 @@ std::string NameOf(const std::string& name, int index) {
 const std::vector<Member> kClock = {
     {"Label5", -1}, {"Label7", -1}, {"Label6", 1}, {"Label4", -1}, {"Label6", 0}};
 
-class DrillWindow : public quizcore::testing::SuppliedDrawTest<FormWindowTest<Form1>> {
+class DrillWindow : public quizcore::test_support::SuppliedDrawTest<FormWindowTest<Form1>> {
  public:
   bool Chosen(const std::string& option) {
     return qobject_cast<QRadioButton*>(Get(option))->isChecked();

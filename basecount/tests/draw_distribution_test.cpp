@@ -53,7 +53,7 @@ float Midpoint(int cell, int cells) { return static_cast<float>((cell + 0.5) / c
 TEST(DrawDistribution, EvenlySpreadUniformNumbersGiveEndValuesHalfAShare) {
   quizcore::SetDecimalSeparator(U',');
   Form1 form;
-  quizcore::testing::SuppliedUniforms uniforms;
+  quizcore::test_support::SuppliedUniforms uniforms;
 
   // 4488 = 3 × 2 × 748 cells: three for each end of the count, six for each
   // inner value; the given nucleotide draws from the same cells, 4488 / 6 =

@@ -14,7 +14,7 @@ namespace basecount {
 
 enum Given { kAdenine = 1, kThymine = 2, kCytosine = 3, kGuanine = 4 };
 
-class ProblemTest : public quizcore::testing::SuppliedDrawTest<> {
+class ProblemTest : public quizcore::test_support::SuppliedDrawTest<> {
  protected:
   // Whole numbers carry no separator, so the comma must not show anywhere.
   void SetUp() override { quizcore::SetDecimalSeparator(U','); }

@@ -9,7 +9,7 @@ namespace basecount {
 
 // The three numbers of one problem, in the order a tick draws them; the total
 // is drawn as its half, so an odd total cannot be drawn at all.
-inline void SupplyProblem(quizcore::testing::SuppliedUniforms& uniforms, int given, int count,
+inline void SupplyProblem(quizcore::test_support::SuppliedUniforms& uniforms, int given, int count,
                           int total) {
   if (total % 2 != 0) ADD_FAILURE() << "a total of " << total << " is never drawn";
   uniforms.SupplyWhole(given, 3, 1);

@@ -60,8 +60,8 @@ const std::vector<ExpectedControl>& Opening() {
   return rows;
 }
 
-class CountWindow
-    : public quizcore::testing::SuppliedDrawTest<quizcore::window::checks::FormWindowTest<Form1>> {
+class CountWindow : public quizcore::test_support::SuppliedDrawTest<
+                        quizcore::window::checks::FormWindowTest<Form1>> {
  protected:
   void SetUp() override {
     SupplyProblem(uniforms_, 1, 123, 2000);

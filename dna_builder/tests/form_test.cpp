@@ -11,7 +11,7 @@
 namespace dna_builder {
 namespace {
 
-using quizcore::testing::MixedStrand;
+using quizcore::test_support::MixedStrand;
 
 // Written as code points so that a Latin look-alike anywhere fails the tests.
 constexpr char32_t kC = U'\u0426';  // Ц

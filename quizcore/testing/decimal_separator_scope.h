@@ -3,7 +3,7 @@
 // scope; plain C++, so the fuzz build, which has no Qt, shares it.
 #include "values.h"
 
-namespace quizcore::testing {
+namespace quizcore::test_support {
 
 // Sets the decimal separator while it lives and puts the previous one back.
 class DecimalSeparatorScope {
@@ -19,4 +19,4 @@ class DecimalSeparatorScope {
   char32_t previous_;
 };
 
-}  // namespace quizcore::testing
+}  // namespace quizcore::test_support

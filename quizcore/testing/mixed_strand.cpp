@@ -1,6 +1,6 @@
 #include "mixed_strand.h"
 
-namespace quizcore::testing {
+namespace quizcore::test_support {
 
 // The same sequence on every run. No standard engine replaces it: with the
 // strands of std::minstd_rand, stranddrill's longest-strand window test finds
@@ -18,4 +18,4 @@ std::u32string MixedStrand(std::size_t length) {
   return strand;
 }
 
-}  // namespace quizcore::testing
+}  // namespace quizcore::test_support

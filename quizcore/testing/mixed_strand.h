@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
-namespace quizcore::testing {
+namespace quizcore::test_support {
 
 std::u32string MixedStrand(std::size_t length);
 
-}  // namespace quizcore::testing
+}  // namespace quizcore::test_support

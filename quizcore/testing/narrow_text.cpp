@@ -1,6 +1,6 @@
 #include "narrow_text.h"
 
-namespace quizcore::testing {
+namespace quizcore::test_support {
 
 std::string Narrow(const std::u32string& text) {
   std::string out;
@@ -8,4 +8,4 @@ std::string Narrow(const std::u32string& text) {
   return out;
 }
 
-}  // namespace quizcore::testing
+}  // namespace quizcore::test_support

@@ -3,8 +3,8 @@
 // as they are, every other character as '?'.
 #include <string>
 
-namespace quizcore::testing {
+namespace quizcore::test_support {
 
 std::string Narrow(const std::u32string& text);
 
-}  // namespace quizcore::testing
+}  // namespace quizcore::test_support

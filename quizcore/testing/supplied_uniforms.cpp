@@ -4,7 +4,7 @@
 
 #include "random.h"
 
-namespace quizcore::testing {
+namespace quizcore::test_support {
 
 SuppliedUniforms::SuppliedUniforms() {
   quizcore::SetUniformSource([this] { return Next(); });
@@ -36,4 +36,4 @@ float SuppliedUniforms::Next() {
   return uniform;
 }
 
-}  // namespace quizcore::testing
+}  // namespace quizcore::test_support

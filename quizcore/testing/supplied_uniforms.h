@@ -5,7 +5,7 @@
 
 #include <deque>
 
-namespace quizcore::testing {
+namespace quizcore::test_support {
 
 // While it lives, NextUniform gives the supplied numbers in order; a draw
 // beyond them fails the test. Not copyable: the generator calls back into it.
@@ -47,4 +47,4 @@ class SuppliedDrawTest : public Base {
   SuppliedUniforms uniforms_;
 };
 
-}  // namespace quizcore::testing
+}  // namespace quizcore::test_support

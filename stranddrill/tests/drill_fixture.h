@@ -12,7 +12,7 @@
 
 namespace stranddrill {
 
-class DrillTest : public quizcore::testing::SuppliedDrawTest<> {
+class DrillTest : public quizcore::test_support::SuppliedDrawTest<> {
  protected:
   void SetUp() override { quizcore::SetDecimalSeparator(U','); }
 

@@ -19,7 +19,7 @@ inline constexpr char32_t kT = U'\u0422';  // Т
 inline const std::u32string kStrand = U"ТЦГАГЦАЦАТЦАГЦГЦТАТАЦТЦГТГТЦАТ";
 inline const std::u32string kComplement = U"АГЦТЦГТГТАГТЦГЦГАТАТГАГЦАЦАГТА";
 
-using quizcore::testing::MixedStrand;
+using quizcore::test_support::MixedStrand;
 
 // The complement of a strand, letter by letter.
 inline std::u32string ComplementOfStrand(const std::u32string& strand) {
@@ -32,7 +32,7 @@ inline std::u32string ComplementOfStrand(const std::u32string& strand) {
 
 // The uniform numbers from which the next draw gives exactly this strand: the
 // drawn numbers 1 to 4 stand for Ц, Г, А and Т.
-inline void SupplyStrand(quizcore::testing::SuppliedUniforms& uniforms,
+inline void SupplyStrand(quizcore::test_support::SuppliedUniforms& uniforms,
                          const std::u32string& strand) {
   const std::u32string order{kC, kG, kA, kT};
   for (char32_t letter : strand) {

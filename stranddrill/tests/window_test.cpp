@@ -41,8 +41,8 @@ bool Eventually(Condition condition) {
   return QTest::qWaitFor(condition, 5000);
 }
 
-class DrillWindow
-    : public quizcore::testing::SuppliedDrawTest<quizcore::window::checks::FormWindowTest<Form1>> {
+class DrillWindow : public quizcore::test_support::SuppliedDrawTest<
+                        quizcore::window::checks::FormWindowTest<Form1>> {
  protected:
   // The timer's first tick draws kStrand as soon as the window is idle.
   void SetUp() override {

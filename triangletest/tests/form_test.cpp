@@ -12,7 +12,7 @@
 namespace triangletest {
 namespace {
 
-using quizcore::testing::Narrow;
+using quizcore::test_support::Narrow;
 
 using Answers = std::array<std::u32string, kAnswerCount>;
 

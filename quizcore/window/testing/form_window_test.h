@@ -83,7 +83,7 @@ class FormWindowTest : public ::testing::Test, public ProgramWindow<Form1> {
     for (int i = 0; i < times; ++i) window_->Tick(timer);
   }
 
-  quizcore::testing::DecimalSeparatorScope separator_{U','};
+  quizcore::test_support::DecimalSeparatorScope separator_{U','};
 };
 
 }  // namespace quizcore::window::checks
