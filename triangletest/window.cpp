@@ -14,13 +14,8 @@ constexpr std::uint32_t kPaper = 0xFFFFFFFF;
 // Triangle ABC in black on white, drawn for the screen's pixel ratio.
 DrawnPicture TrianglePicture(double devicePixelRatio) {
   const picture::Raster raster = picture::DrawTrianglePicture(devicePixelRatio);
-  DrawnPicture drawn{.Width = raster.Width(), .Height = raster.Height()};
-  drawn.Pixels.reserve(static_cast<std::size_t>(drawn.Width) * drawn.Height);
-  for (int y = 0; y < raster.Height(); ++y) {
-    for (int x = 0; x < raster.Width(); ++x)
-      drawn.Pixels.push_back(raster.IsBlack(x, y) ? kInk : kPaper);
-  }
-  return drawn;
+  return {
+      .Width = raster.Width(), .Height = raster.Height(), .Pixels = raster.Colours(kInk, kPaper)};
 }
 
 const Font kTitleFont{.Name = "Palatino Linotype", .Points = 21.75, .Weight = 400};

@@ -7,6 +7,13 @@ Raster::Raster(int width, int height)
 
 bool Raster::IsBlack(int x, int y) const { return Inside(x, y) && black_[Offset(x, y)]; }
 
+std::vector<std::uint32_t> Raster::Colours(std::uint32_t ink, std::uint32_t paper) const {
+  std::vector<std::uint32_t> colours;
+  colours.reserve(black_.size());
+  for (const bool black : black_) colours.push_back(black ? ink : paper);
+  return colours;
+}
+
 void Raster::SetBlack(int x, int y) {
   if (Inside(x, y)) black_[Offset(x, y)] = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A black-and-white drawing surface: white until a pixel is set black.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace triangletest::picture {
@@ -17,6 +18,10 @@ class Raster {
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool IsBlack(int x, int y) const;  // false outside the surface
+
+  // Every pixel, row by row from the top, as `ink` where it is black and
+  // `paper` elsewhere.
+  std::vector<std::uint32_t> Colours(std::uint32_t ink, std::uint32_t paper) const;
 
   // Points outside the surface are left out.
   void SetBlack(int x, int y);

@@ -303,6 +303,8 @@ TEST(TrianglePictureFile, PadsEachRowAndStoresTheBottomRowFirst) {
   }
   EXPECT_EQ(bytes.substr(54 + 9, 3), std::string(3, '\0')) << "padding of the bottom row";
   EXPECT_EQ(LittleEndian(bytes, 38, 4), 3780u) << "96 dots per inch";
+  // As the window is handed it: rows from the top, left to right.
+  EXPECT_EQ(raster.Colours(1, 0), (std::vector<std::uint32_t>{1, 0, 0, 0, 0, 1}));
 }
 
 }  // namespace
