@@ -4,6 +4,45 @@
 # display, a session bus and a runtime folder of its own.
 set(QUIZ_UNDER_XVFB ${PROJECT_SOURCE_DIR}/scripts/under_xvfb.sh)
 
+# quiz_append_flags(<list> <prefix> <option>... [EACH <option>...])
+# Appends to <list> the checker's flags for the options that the caller's
+# cmake_parse_arguments(... <prefix> ...) read: "--<option> <value>", in lower
+# case, for each one-value option given, and "--<option>=<value>" for each
+# value of an EACH option, so that no value is taken for a flag of its own.
+function(quiz_append_flags list prefix)
+  cmake_parse_arguments(PARSE_ARGV 2 FLAG "" "" "EACH")
+  set(flags ${${list}})
+  foreach(option IN LISTS FLAG_UNPARSED_ARGUMENTS)
+    if(DEFINED ${prefix}_${option})
+      string(TOLOWER ${option} flag)
+      list(APPEND flags --${flag} "${${prefix}_${option}}")
+    endif()
+  endforeach()
+  foreach(option IN LISTS FLAG_EACH)
+    string(TOLOWER ${option} flag)
+    foreach(value IN LISTS ${prefix}_${option})
+      list(APPEND flags "--${flag}=${value}")
+    endforeach()
+  endforeach()
+  set(${list} ${flags} PARENT_SCOPE)
+endfunction()
+
+# quiz_program_test_name(<var> <caller> <name> <session> <scale> [<unknown>...])
+# Sets <var> to the name of <caller>'s test of <name> in a <session> (xvfb,
+# weston) session: <name>_under_<session>, with _at_<scale>x when a scale is
+# given. Arguments the caller did not know stop the configuration.
+function(quiz_program_test_name var caller name session scale)
+  if(ARGC GREATER 5)
+    message(FATAL_ERROR "${caller}(${name}): unknown arguments ${ARGN}"
+                        " (the title and size come from ${name}_facts)")
+  endif()
+  set(test ${name}_under_${session})
+  if(NOT scale STREQUAL "")
+    string(APPEND test _at_${scale}x)
+  endif()
+  set(${var} ${test} PARENT_SCOPE)
+endfunction()
+
 # quiz_add_smoke_test(<name> [KEYS <keysyms>] [REGION <WxH+X+Y>] [SCALE <f>]
 #                     [A11Y "role|name[|state,!state...]" ...])
 # Starts the real program under Xvfb, at QT_SCALE_FACTOR SCALE if given: the
@@ -14,14 +53,7 @@ set(QUIZ_UNDER_XVFB ${PROJECT_SOURCE_DIR}/scripts/under_xvfb.sh)
 # closing the window must end the program without a word on stderr.
 function(quiz_add_smoke_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "KEYS;REGION;SCALE" "A11Y")
-  if(ARG_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "quiz_add_smoke_test(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}"
-                        " (the title and size come from ${name}_facts)")
-  endif()
-  set(test ${name}_under_xvfb)
-  if(DEFINED ARG_SCALE)
-    string(APPEND test _at_${ARG_SCALE}x)
-  endif()
+  quiz_program_test_name(test quiz_add_smoke_test ${name} xvfb "${ARG_SCALE}" ${ARG_UNPARSED_ARGUMENTS})
   quiz_add_smoke_run(${test} ${name} ${CMAKE_BINARY_DIR}/smoke/${test} ${ARGN})
 endfunction()
 
@@ -62,15 +94,7 @@ function(quiz_add_smoke_run test name log)
   cmake_parse_arguments(PARSE_ARGV 3 ARG "" "KEYS;REGION;SCALE;WAIT;SUPPRESSIONS" "A11Y")
   set(command ${QUIZ_UNDER_XVFB} ${PROJECT_SOURCE_DIR}/scripts/xvfb_smoke.py --exe $<TARGET_FILE:${name}>
       --facts $<TARGET_FILE:${name}_facts> --log ${log})
-  foreach(option IN ITEMS KEYS REGION SCALE WAIT SUPPRESSIONS)
-    if(DEFINED ARG_${option})
-      string(TOLOWER ${option} flag)
-      list(APPEND command --${flag} "${ARG_${option}}")
-    endif()
-  endforeach()
-  foreach(control IN LISTS ARG_A11Y)
-    list(APPEND command --a11y "${control}")
-  endforeach()
+  quiz_append_flags(command ARG KEYS REGION SCALE WAIT SUPPRESSIONS EACH A11Y)
   add_test(NAME ${test} COMMAND ${command})
   set_tests_properties(${test} PROPERTIES TIMEOUT 60)
 endfunction()
@@ -93,28 +117,10 @@ set(QUIZ_UNDER_WESTON ${PROJECT_SOURCE_DIR}/scripts/under_weston.sh)
 # wayland/<test>/ of the build.
 function(quiz_add_wayland_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "REGION;SCALE" "DO;A11Y")
-  if(ARG_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "quiz_add_wayland_test(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}"
-                        " (the title and size come from ${name}_facts)")
-  endif()
-  set(test ${name}_under_weston)
-  if(DEFINED ARG_SCALE)
-    string(APPEND test _at_${ARG_SCALE}x)
-  endif()
+  quiz_program_test_name(test quiz_add_wayland_test ${name} weston "${ARG_SCALE}" ${ARG_UNPARSED_ARGUMENTS})
   set(command ${QUIZ_UNDER_WESTON} ${PROJECT_SOURCE_DIR}/scripts/wayland_smoke.py --exe $<TARGET_FILE:${name}>
       --facts $<TARGET_FILE:${name}_facts> --log ${CMAKE_BINARY_DIR}/wayland/${test})
-  foreach(option IN ITEMS REGION SCALE)
-    if(DEFINED ARG_${option})
-      string(TOLOWER ${option} flag)
-      list(APPEND command --${flag} "${ARG_${option}}")
-    endif()
-  endforeach()
-  foreach(step IN LISTS ARG_DO)
-    list(APPEND command "--do=${step}")
-  endforeach()
-  foreach(control IN LISTS ARG_A11Y)
-    list(APPEND command "--a11y=${control}")
-  endforeach()
+  quiz_append_flags(command ARG REGION SCALE EACH DO A11Y)
   add_test(NAME ${test} COMMAND ${command})
   set_tests_properties(${test} PROPERTIES TIMEOUT 60)
 endfunction()

@@ -9,10 +9,12 @@
 # returns. The output holds every window of the suite at scale 2.
 # Usage: scripts/under_weston.sh COMMAND [ARGS...]
 set -euo pipefail
+# shellcheck source=scripts/private_session.sh
+source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/private_session.sh"
 
 (($# > 0)) || { echo "usage: $0 COMMAND [ARGS...]" >&2; exit 2; }
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/under-weston.XXXXXX")
+session_begin under-weston
 mkdir -m 700 "$work/runtime"
 # The background's colour is one no window of the suite paints, so that a
 # screenshot shows where the window is.
@@ -35,25 +37,9 @@ socket=wayland-quiz
 XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --use-pixman \
   --width=1920 --height=1080 --socket="$socket" --config="$work/weston.ini" --idle-time=0 --debug \
   --log="$work/weston.log" </dev/null >/dev/null 2>&1 &
-weston_pid=$!
-# Weston may be gone already, as when a test ends it under a program.
-end_session() {
-  kill "$weston_pid" 2>/dev/null || true
-  wait "$weston_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap end_session EXIT
-
-for _ in $(seq 100); do
-  [[ -S "$work/runtime/$socket" ]] && break
-  kill -0 "$weston_pid" 2>/dev/null || { echo "weston exited: $(tail -n 5 "$work/weston.log")" >&2; exit 1; }
-  sleep 0.1
-done
-[[ -S "$work/runtime/$socket" ]] || { echo "weston made no socket within 10 s" >&2; exit 1; }
+server_pid=$!
+session_wait weston "$work/weston.log" "made no socket" test -S "$work/runtime/$socket"
 
 # QUIZ_WESTON_PID lets a test end the compositor under a running program.
-export WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work/runtime" \
-  QUIZ_WESTON_PID="$weston_pid" QUIZ_WESTON_LOG="$work/weston.log"
-# Nothing of the session this runs from: its X display and its buses.
-unset DISPLAY XAUTHORITY AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
-dbus-run-session -- "$@"
+session_run WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work/runtime" \
+  QUIZ_WESTON_PID="$server_pid" QUIZ_WESTON_LOG="$work/weston.log" -- "$@"

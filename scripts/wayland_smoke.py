@@ -14,7 +14,6 @@ background, with no input devices, and the session bus.
 Exit status: 0 when every check passed, 1 when one failed, 2 on bad usage."""
 
 import argparse
-import math
 import os
 import re
 import signal
@@ -30,9 +29,10 @@ from gi.repository import Atspi, GLib  # noqa: E402
 from PIL import Image, ImageChops  # noqa: E402
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree by the import below
-from xvfb_smoke import Failure, parse_controls, read_facts, run_checks, running, scaled  # noqa: E402
+from xvfb_smoke import (WAIT, Failure, ProgramRun, check_program_args, nodes,  # noqa: E402
+                        parse_controls, program_environment, read_facts, run_checks, running, scaled,
+                        start_accessibility)
 
-WAIT = 10  # seconds for the window, a repaint, a tool or the screen reader
 ENDING = 5  # seconds from the compositor's end to the program's
 BACKGROUND = (255, 0, 255)  # scripts/under_weston.sh paints the desktop so
 # Qt's own decoration (bradient): a title bar and a thin frame around the
@@ -74,33 +74,12 @@ def parse_args(argv):
     if not os.environ.get("WAYLAND_DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS") \
             or not os.environ.get("QUIZ_WESTON_PID") or os.environ.get("DISPLAY"):
         p.error("no Wayland compositor or session bus, or an X display too: run it under scripts/under_weston.sh")
-    for path in (a.exe, a.facts):
-        if not (os.path.isfile(path) and os.access(path, os.X_OK)):
-            p.error(f"not an executable file: {path}")
     a.steps = [parse_step(text) for text in a.do]
     if None in a.steps:
         p.error(f'--do must be "press|NAME" or "type|NAME|TEXT": {a.do[a.steps.index(None)]}')
-    if a.region:
-        if not (m := re.fullmatch(r"([1-9]\d*)x([1-9]\d*)\+(\d+)\+(\d+)", a.region)) or not a.steps:
-            p.error("--region must be WxH+X+Y and goes with --do")
-        w, h, x, y = map(int, m.groups())
-        a.region = (x, y, w, h)
-    if not 0.25 <= a.scale <= 4:
-        p.error("--scale must lie between 0.25 and 4")
+    check_program_args(p, a, "--do", a.steps)
     a.controls = parse_controls(p, a.a11y)
     return a
-
-
-def nodes(node):
-    """(node, role, name, states) of a node and all below it, as a screen reader reads them."""
-    try:
-        yield (node, node.get_role(), node.get_name(),
-               {s.value_nick for s in node.get_state_set().get_states()})
-        children = [node.get_child_at_index(i) for i in range(node.get_child_count())]
-    except GLib.Error:  # went away while being read
-        return
-    for child in filter(None, children):
-        yield from nodes(child)
 
 
 class Screen:
@@ -138,28 +117,19 @@ def window_box(picture):
     return ImageChops.difference(picture, Image.new("RGB", picture.size, BACKGROUND)).getbbox()
 
 
-class Run:
-    def __init__(self, args, work):
-        self.args, self.work, self.out = args, work, args.log or work
-        self.out.mkdir(parents=True, exist_ok=True)
-        self.screen = Screen(work / "screen")
-        self.program = self.app = None
-        self.tree = []
+class Run(ProgramRun):
+    TOOL = "wayland_smoke"
 
-    def end(self):
-        """Stops the program if a failed check left it running."""
-        if self.program and self.program.poll() is None:
-            self.program.kill()
-            self.program.wait()
+    def __init__(self, args, work):
+        super().__init__(args, work)
+        self.screen = Screen(work / "screen")
+        self.tree = []
 
     def main(self):
         title, width, height = read_facts(self.args.facts)
         self.size = (scaled(width, self.args.scale), scaled(height, self.args.scale))
         logical = f"{width}x{height} at scale {self.args.scale:g}"
-        # The first question makes the session bus start the accessibility bus and its registry.
-        Atspi.set_timeout(WAIT * 1000, WAIT * 1000)
-        Atspi.init()
-        Atspi.get_desktop(0).get_child_count()
+        start_accessibility()
         self.start_program()
         self.check_frame(title, (width, height))
         self.check_platform()
@@ -169,7 +139,7 @@ class Run:
         if self.args.region:
             self.check_region(before)
         if self.args.controls:
-            self.check_controls()
+            self.check_controls({"enabled", "checked"}, lambda role: role.value_nick)
         if shot := self.args.shot or (self.args.log and self.args.log / "window.png"):
             shot.parent.mkdir(parents=True, exist_ok=True)
             picture, box = self.settled_window()
@@ -177,46 +147,15 @@ class Run:
         self.end_compositor()
 
     def start_program(self):
-        env = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_WAYLAND_DECORATION="bradient",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")  # without it Qt waits for a screen reader to announce itself
-        for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING",
-                     "QT_QPA_PLATFORMTHEME", "QT_WAYLAND_DISABLE_WINDOWDECORATION", "QT_WAYLAND_SHELL_INTEGRATION"):
-            env.pop(name, None)
-        if self.args.scale != 1:
-            env["QT_SCALE_FACTOR"] = repr(self.args.scale)
-        if not (env.get("LC_ALL") or env.get("LANG")):
-            env["LANG"] = "C.UTF-8"
-        with open(self.out / "stdout.txt", "wb") as stdout, open(self.out / "stderr.txt", "wb") as stderr:
-            self.program = subprocess.Popen([os.path.abspath(self.args.exe)], env=env, stdin=subprocess.DEVNULL,
-                                            stdout=stdout, stderr=stderr)
-
-    def stderr_text(self):
-        return (self.out / "stderr.txt").read_text(errors="replace").strip()
-
-    def stderr(self):
-        text = self.stderr_text()
-        return f"; its stderr:\n{text[-6000:]}" if text else ""
-
-    def poll(self, what, probe):
-        """probe()'s first answer that is not None, while the program runs."""
-        deadline = time.monotonic() + WAIT
-        while (found := probe()) is None:
-            if self.program.poll() is not None:
-                raise Failure(f"the program exited early with status {self.program.returncode}{self.stderr()}")
-            if time.monotonic() > deadline:
-                raise Failure(f"{what} within {WAIT} s{self.stderr()}")
-            time.sleep(0.05)
-        return found
+        self.start(program_environment(
+            ("QT_WAYLAND_DISABLE_WINDOWDECORATION", "QT_WAYLAND_SHELL_INTEGRATION"),
+            QT_QPA_PLATFORM="wayland", QT_WAYLAND_DECORATION="bradient",
+            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))  # without it Qt waits for a screen reader to announce itself
 
     def check_frame(self, title, size):
         """The program's frame on the accessibility bus: titled as its table says, and as large. A screen
         reader reads a Wayland window in Qt's logical pixels, whatever QT_SCALE_FACTOR."""
-        def application():
-            desktop = Atspi.get_desktop(0)
-            apps = (desktop.get_child_at_index(i) for i in range(desktop.get_child_count()))
-            return next((a for a in apps if a and a.get_process_id() == self.program.pid), None)
-
-        self.app = self.poll("the program did not appear on the accessibility bus", application)
+        self.find_application()
 
         def frame():
             return next((node for node, role, _, _ in nodes(self.app) if role == Atspi.Role.FRAME), None)
@@ -301,13 +240,9 @@ class Run:
                 raise Failure(f"the text box {name!r} refused the text {text!r}")
 
     def check_region(self, before):
-        f, (x, y, w, h) = self.args.scale, self.args.region
-        left, top = math.floor(x * f), math.floor(y * f)  # grown outwards to whole pixels
-        right, bottom = min(math.ceil((x + w) * f), self.size[0]), min(math.ceil((y + h) * f), self.size[1])
-        if left >= right or top >= bottom:
-            raise Failure(f"the region {w}x{h}+{x}+{y} lies outside the window")
+        (left, top, right, bottom), where = self.region_pixels()
         ox, oy = self.origin
-        box, where = (ox + left, oy + top, ox + right, oy + bottom), f"{right - left}x{bottom - top}+{left}+{top}"
+        box = (ox + left, oy + top, ox + right, oy + bottom)
         then = before.crop(box)
 
         def changed():  # what the steps did reaches the screen when the program has drawn it
@@ -320,22 +255,6 @@ class Run:
             now.save(self.out / "region-after.png", "PNG")
         pixels = sum(a != b for a, b in zip(then.getdata(), now.getdata()))
         print(f"wayland_smoke: the steps changed {pixels} pixels of the region {where}", flush=True)
-
-    def check_controls(self):
-        """Each control as asked; the tree is read again until it holds them all."""
-        deadline = time.monotonic() + WAIT
-        while True:
-            tree = list(nodes(self.app))
-            read = [(r, n, s) for _, r, n, s in tree]
-            if not (missing := [c for c in self.args.controls if not c.found_in(read)]):
-                break
-            if time.monotonic() > deadline or self.program.poll() is not None:
-                shown = {"enabled", "checked"}.union(*(c.held | c.lacked for c in self.args.controls))
-                listed = "".join(f"\n  {r.value_nick}|{n}|{','.join(sorted(s & shown))}" for _, r, n, s in tree)
-                raise Failure(f"a screen reader does not find {'; '.join(map(str, missing))} within {WAIT} s;"
-                              f" it reads:{listed}{self.stderr()}")
-            time.sleep(0.1)
-        print(f"wayland_smoke: a screen reader finds each of the {len(self.args.controls)} controls", flush=True)
 
     def end_compositor(self):
         """A Wayland client cannot be asked from outside to close its window, as a window manager asks an X

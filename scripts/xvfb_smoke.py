@@ -78,16 +78,7 @@ def parse_args(argv):
     a = p.parse_args(argv)
     if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
         p.error("no X display or session bus: run it under scripts/under_xvfb.sh")
-    for path in (a.exe, a.facts):
-        if not (os.path.isfile(path) and os.access(path, os.X_OK)):
-            p.error(f"not an executable file: {path}")
-    if a.region:
-        if not (m := re.fullmatch(r"([1-9]\d*)x([1-9]\d*)\+(\d+)\+(\d+)", a.region)) or not a.keys:
-            p.error("--region must be WxH+X+Y and goes with --keys")
-        w, h, x, y = map(int, m.groups())
-        a.region = (x, y, w, h)
-    if not 0.25 <= a.scale <= 4:
-        p.error("--scale must lie between 0.25 and 4")
+    check_program_args(p, a, "--keys", a.keys)
     if not 0 <= a.wait <= 10:
         p.error("--wait must lie between 0 and 10")
     if a.font_from:
@@ -100,6 +91,21 @@ def parse_args(argv):
         p.error(f"no suppressions file: {a.suppressions}")
     a.controls = parse_controls(p, a.a11y)
     return a
+
+
+def check_program_args(parser, a, steps_flag, steps):
+    """What every checker takes alike: the program and its facts tool, both executable; the region,
+    which only the steps can change, turned into (x, y, w, h); and the scale."""
+    for path in (a.exe, a.facts):
+        if not (os.path.isfile(path) and os.access(path, os.X_OK)):
+            parser.error(f"not an executable file: {path}")
+    if a.region:
+        if not (m := re.fullmatch(r"([1-9]\d*)x([1-9]\d*)\+(\d+)\+(\d+)", a.region)) or not steps:
+            parser.error(f"--region must be WxH+X+Y and goes with {steps_flag}")
+        w, h, x, y = map(int, m.groups())
+        a.region = (x, y, w, h)
+    if not 0.25 <= a.scale <= 4:
+        parser.error("--scale must lie between 0.25 and 4")
 
 
 def role_named(name):
@@ -176,29 +182,121 @@ def write_png(path, width, height, bgrx):
     Image.frombytes("RGB", (width, height), bytes(bgrx), "raw", "BGRX").save(path, "PNG")
 
 
-def controls(node):
-    """(role, name, states) of a node and all below it, as a screen reader reads them."""
+def nodes(node):
+    """(node, role, name, states) of a node and all below it, as a screen reader reads them."""
     try:
-        yield node.get_role(), node.get_name(), {s.value_nick for s in node.get_state_set().get_states()}
+        yield (node, node.get_role(), node.get_name(),
+               {s.value_nick for s in node.get_state_set().get_states()})
         children = [node.get_child_at_index(i) for i in range(node.get_child_count())]
     except GLib.Error:  # went away while being read
         return
     for child in filter(None, children):
-        yield from controls(child)
+        yield from nodes(child)
 
 
-class Run:
+def start_accessibility():
+    """The first question makes the session bus start the accessibility bus and its registry."""
+    Atspi.set_timeout(WAIT * 1000, WAIT * 1000)
+    Atspi.init()
+    Atspi.get_desktop(0).get_child_count()
+
+
+def program_environment(dropped=(), **settings):
+    """This environment with settings, without what else would make the program's size or look differ
+    from what its table says: a scale, a font DPI or a desktop's theme, and the names dropped."""
+    dropped = {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING",
+               "QT_QPA_PLATFORMTHEME", *dropped}
+    return {name: value for name, value in os.environ.items() if name not in dropped} | settings
+
+
+class ProgramRun:
+    """One run of the program that a checker starts and reads from outside: what every checker does
+    alike. TOOL is the checker's name, in what it reports."""
+    TOOL = None
+
     def __init__(self, args, work):
         # Pictures and the program's output go where asked.
         self.args, self.work, self.out = args, work, args.log or work
         self.out.mkdir(parents=True, exist_ok=True)
-        self.program = self.display = self.window = None
+        self.program = self.app = None
 
     def end(self):
         """Stops the program if a failed check left it running."""
         if self.program and self.program.poll() is None:
             self.program.kill()
             self.program.wait()
+
+    def start(self, env, folder=None):
+        """Starts the program in env, at the scale asked for, its output kept in the output folder."""
+        if self.args.scale != 1:
+            env["QT_SCALE_FACTOR"] = repr(self.args.scale)
+        if not (env.get("LC_ALL") or env.get("LANG")):
+            env["LANG"] = "C.UTF-8"
+        with open(self.out / "stdout.txt", "wb") as stdout, open(self.out / "stderr.txt", "wb") as stderr:
+            self.program = subprocess.Popen([os.path.abspath(self.args.exe)], env=env, cwd=folder,
+                                            stdin=subprocess.DEVNULL, stdout=stdout, stderr=stderr)
+
+    def stderr_text(self):
+        return (self.out / "stderr.txt").read_text(errors="replace").strip()
+
+    def stderr(self):
+        text = self.stderr_text()
+        return f"; its stderr:\n{text[-6000:]}" if text else ""
+
+    def poll(self, what, probe):
+        """probe()'s first answer that is not None, while the program runs."""
+        deadline = time.monotonic() + WAIT
+        while (found := probe()) is None:
+            if self.program.poll() is not None:
+                raise Failure(f"the program exited early with status {self.program.returncode}{self.stderr()}")
+            if time.monotonic() > deadline:
+                raise Failure(f"{what} within {WAIT} s{self.stderr()}")
+            time.sleep(0.05)
+        return found
+
+    def find_application(self):
+        """The program's application on the accessibility bus, once it has appeared there."""
+        def application():
+            desktop = Atspi.get_desktop(0)
+            apps = (desktop.get_child_at_index(i) for i in range(desktop.get_child_count()))
+            return next((a for a in apps if a and a.get_process_id() == self.program.pid), None)
+
+        self.app = self.poll("the program did not appear on the accessibility bus", application)
+
+    def region_pixels(self):
+        """The region in the client's pixels (left, top, right, bottom), grown outwards to whole pixels
+        and cut at the client's edge; and how it is written in what the checker reports."""
+        f, (x, y, w, h) = self.args.scale, self.args.region
+        left, top = math.floor(x * f), math.floor(y * f)
+        right, bottom = min(math.ceil((x + w) * f), self.size[0]), min(math.ceil((y + h) * f), self.size[1])
+        if left >= right or top >= bottom:
+            raise Failure(f"the region {w}x{h}+{x}+{y} lies outside the window")
+        return (left, top, right, bottom), f"{right - left}x{bottom - top}+{left}+{top}"
+
+    def check_controls(self, always_shown, role_text):
+        """Each control as asked; the tree is read again until it holds them all, since what the steps
+        did reaches the screen reader when the program has handled them. A failure lists the tree,
+        each role as role_text writes it, with the states always_shown and those asked about."""
+        deadline = time.monotonic() + WAIT
+        while True:
+            tree = [(r, n, s) for _, r, n, s in nodes(self.app)]
+            if not (missing := [c for c in self.args.controls if not c.found_in(tree)]):
+                break
+            if time.monotonic() > deadline or self.program.poll() is not None:
+                shown = always_shown.union(*(c.held | c.lacked for c in self.args.controls))
+                listed = "".join(f"\n  {role_text(r)}|{n}|{','.join(sorted(s & shown))}" for r, n, s in tree)
+                raise Failure(f"a screen reader does not find {'; '.join(map(str, missing))} within {WAIT} s;"
+                              f" it reads:{listed}{self.stderr()}")
+            time.sleep(0.1)
+        print(f"{self.TOOL}: a screen reader finds each of the {len(self.args.controls)} controls", flush=True)
+
+
+class Run(ProgramRun):
+    TOOL = "xvfb_smoke"
+
+    def __init__(self, args, work):
+        super().__init__(args, work)
+        self.display = self.window = None
 
     def main(self):
         title, width, height = read_facts(self.args.facts)
@@ -209,16 +307,14 @@ class Run:
             # with both levels alike, and capitals would arrive in lower case.
             tool(["setxkbmap", "-layout", "us,ru"], quiet=True)
         if self.args.controls:
-            # The first question makes the session bus start the accessibility bus and its registry.
-            Atspi.set_timeout(WAIT * 1000, WAIT * 1000)
-            Atspi.init()
-            Atspi.get_desktop(0).get_child_count()
+            start_accessibility()
         self.start_program()
         self.check_window(title, f"{width}x{height} at scale {self.args.scale:g}")
         if self.args.keys:
             self.send_keys()
         if self.args.controls:
-            self.check_controls()
+            self.find_application()
+            self.check_controls({"focused", "enabled", "checked"}, Atspi.role_get_name)
         time.sleep(self.args.wait)
         if self.args.font_from:
             self.check_fonts(*self.args.font_from)
@@ -239,38 +335,14 @@ class Run:
             env = {name: os.environ[name] for name in kept if name in os.environ}
             env.update(PATH="/usr/bin:/bin", HOME=str(home), LANG="C.UTF-8", QT_QPA_PLATFORM="xcb")
         else:
-            env = dict(os.environ, QT_QPA_PLATFORM="xcb")
-            for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING",
-                         "QT_QPA_PLATFORMTHEME"):
-                env.pop(name, None)
+            env = program_environment(QT_QPA_PLATFORM="xcb")
         if self.args.controls:  # without ALWAYS_ON Qt waits for a screen reader to announce itself
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        if self.args.scale != 1:
-            env["QT_SCALE_FACTOR"] = repr(self.args.scale)
-        if not (env.get("LC_ALL") or env.get("LANG")):
-            env["LANG"] = "C.UTF-8"
         if self.args.suppressions:
             asan = [o for o in env.get("ASAN_OPTIONS", "").split(":") if o and not o.startswith("detect_leaks=")]
             env["ASAN_OPTIONS"] = ":".join([*asan, "detect_leaks=1"])
             env["LSAN_OPTIONS"] = f"suppressions={self.args.suppressions.resolve()}:print_suppressions=1"
-        with open(self.out / "stdout.txt", "wb") as stdout, open(self.out / "stderr.txt", "wb") as stderr:
-            self.program = subprocess.Popen([os.path.abspath(self.args.exe)], env=env, cwd=folder,
-                                            stdin=subprocess.DEVNULL, stdout=stdout, stderr=stderr)
-
-    def stderr(self):
-        text = (self.out / "stderr.txt").read_text(errors="replace").strip()
-        return f"; its stderr:\n{text[-6000:]}" if text else ""
-
-    def poll(self, what, probe):
-        """probe()'s first answer that is not None, while the program runs."""
-        deadline = time.monotonic() + WAIT
-        while (found := probe()) is None:
-            if self.program.poll() is not None:
-                raise Failure(f"the program exited early with status {self.program.returncode}{self.stderr()}")
-            if time.monotonic() > deadline:
-                raise Failure(f"{what} within {WAIT} s{self.stderr()}")
-            time.sleep(0.05)
-        return found
+        self.start(env, folder)
 
     def program_window(self):
         pid = self.display.intern_atom("_NET_WM_PID")
@@ -330,12 +402,8 @@ class Run:
         if not self.args.region:
             tool(keys, quiet=True)
             return
-        f, (x, y, w, h) = self.args.scale, self.args.region
-        left, top = math.floor(x * f), math.floor(y * f)  # grown outwards to whole pixels
-        right, bottom = min(math.ceil((x + w) * f), self.size[0]), min(math.ceil((y + h) * f), self.size[1])
-        if left >= right or top >= bottom:
-            raise Failure(f"the region {w}x{h}+{x}+{y} lies outside the window")
-        box, where = (left, top, right - left, bottom - top), f"{right - left}x{bottom - top}+{left}+{top}"
+        (left, top, right, bottom), where = self.region_pixels()
+        box = (left, top, right - left, bottom - top)
         # With the focus drawn, every picture the region shows over a cursor's blink.
         before, end = [self.settled(box)], time.monotonic() + CURSOR_BLINK
         while time.monotonic() < end:
@@ -351,28 +419,6 @@ class Run:
             raise Failure(f"the keys {self.args.keys!r} changed nothing in the region {where}")
         changed = sum(a != b for a, b in zip(memoryview(before[0]).cast("I"), memoryview(after).cast("I")))
         print(f"xvfb_smoke: the keys changed {changed} pixels of the region {where}", flush=True)
-
-    def check_controls(self):
-        """Each control as asked; the tree is read again until it holds them all, since what the keys
-        did reaches the screen reader when the program has handled them."""
-        def application():
-            desktop = Atspi.get_desktop(0)
-            apps = (desktop.get_child_at_index(i) for i in range(desktop.get_child_count()))
-            return next((a for a in apps if a and a.get_process_id() == self.program.pid), None)
-
-        app = self.poll("the program did not appear on the accessibility bus", application)
-        deadline = time.monotonic() + WAIT
-        while True:
-            tree = list(controls(app))
-            if not (missing := [c for c in self.args.controls if not c.found_in(tree)]):
-                break
-            if time.monotonic() > deadline or self.program.poll() is not None:
-                shown = {"focused", "enabled", "checked"}.union(*(c.held | c.lacked for c in self.args.controls))
-                listed = "".join(f"\n  {Atspi.role_get_name(r)}|{n}|{','.join(sorted(s & shown))}" for r, n, s in tree)
-                raise Failure(f"a screen reader does not find {'; '.join(map(str, missing))} within {WAIT} s;"
-                              f" it reads:{listed}{self.stderr()}")
-            time.sleep(0.1)
-        print(f"xvfb_smoke: a screen reader finds each of the {len(self.args.controls)} controls", flush=True)
 
     def check_fonts(self, packages, pattern):
         """Every font file the program has open came from a package, and one named like the
