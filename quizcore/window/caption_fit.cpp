@@ -60,14 +60,14 @@ Broken BreakAtBlanks(QStringView text, const QFontMetricsF& metrics, double widt
   const qsizetype lastWordEnd = LastWordEnd(text);
   while (broken.End < text.size() && broken.Lines.size() < mostLines) {
     const qsizetype start = broken.End;
+    qsizetype next = AfterBlanks(text, start);
     // Most captions fit their line whole: measured once, not word by word.
-    if (lastWordEnd > AfterBlanks(text, start) && lastWordEnd - start <= most &&
+    if (lastWordEnd > next && lastWordEnd - start <= most &&
         metrics.horizontalAdvance(text.mid(start, lastWordEnd - start).toString()) <= width) {
       broken.Lines.push_back(text.mid(start, std::min(text.size() - start, most)).toString());
       broken.End = text.size();
       break;
     }
-    qsizetype next = AfterBlanks(text, start);
     bool placed = false;
     while (next < text.size()) {
       const qsizetype wordEnd = WordEnd(text, next);
